@@ -1,0 +1,57 @@
+#include "engine/core/main_thread.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+
+struct Queue {
+  std::mutex mutex;
+  std::deque<std::function<void()>> work;
+  std::thread::id owner = std::this_thread::get_id();
+};
+
+Queue& TheQueue() {
+  static Queue queue;
+  return queue;
+}
+
+}  // namespace
+
+void MainThread::Post(std::function<void()> work) {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.work.push_back(std::move(work));
+}
+
+void MainThread::Bind() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.owner = std::this_thread::get_id();
+}
+
+bool MainThread::IsCurrent() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  return q.owner == std::this_thread::get_id();
+}
+
+void MainThread::Drain() {
+  Queue& q = TheQueue();
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard lock(q.mutex);
+    batch.swap(q.work);
+  }
+  for (auto& work : batch) work();
+}
+
+bool MainThread::HasPending() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  return !q.work.empty();
+}
+
+}  // namespace engine
