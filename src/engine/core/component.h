@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+// A piece of behaviour or data on a scene object. The engine calls the virtual steps at fixed
+// points of the frame and of the component's life.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Frame tasks and repeating timed calls owned by this component.
+  void StartTask(Task task) { TaskScheduler::Start(*this, std::move(task)); }
+  void StopAllTasks() { TaskScheduler::StopAll(*this); }
+  void InvokeRepeating(std::function<void()> call, float delay, float period) {
+    TaskScheduler::Repeat(*this, std::move(call), delay, period);
+  }
+  void CancelInvoke() { TaskScheduler::CancelRepeats(*this); }
+
+  // A copy for a clone of the object; components that cannot be copied return nothing.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+  // Life cycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Contacts, after a physics step.
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+
+  // The pointer pressed on this object's collider, and released after such a press.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+
+  // Application notifications.
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Lifecycle;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awake_ = false;     // Awake has run
+  bool started_ = false;   // Start has run
+  bool live_ = false;      // OnEnable has run without a matching OnDisable
+};
+
+// Base for components that a clone copies member by member.
+template <class Derived>
+class Cloneable : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine

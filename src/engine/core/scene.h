@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+// Every object of the running game: the loaded scene's and the persistent ones, in creation
+// order, plus the templates that the scene clones.
+class Scene {
+ public:
+  Scene();
+  Scene(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+
+  // A new object under PARENT (a template's child is a template too). Objects made while the
+  // scene is being built wake when the build ends; later ones wake at once.
+  GameObject& Create(std::string name, Transform* parent = nullptr);
+  GameObject& CreateTemplate(std::string name);
+  // A copy of ORIGINAL and its descendants with copies of their components.
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+  void Destroy(GameObject& object);  // at the end of the frame, with its descendants
+  void DontDestroyOnLoad(GameObject& object);
+
+  GameObject* Find(std::string_view name) const;  // the first active object of that name
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  template <class T>
+  T* FindComponent() const {
+    for (GameObject* o : objects_) {
+      if (o->activeInHierarchy()) {
+        if (T* t = o->GetComponent<T>()) return t;
+      }
+    }
+    return nullptr;
+  }
+  const std::vector<GameObject*>& objects() const { return objects_; }
+
+  // Frame-loop side.
+  void BeginBuild(std::string name);  // drops every non-persistent object and template
+  void EndBuild();                    // wakes the built objects in creation order
+  bool isLive() const { return live_; }
+  // Calls STEP on every started component that is enabled on an active object.
+  template <class F>
+  void ForEachLiveComponent(F&& step) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i];
+      if (!o->activeInHierarchy()) continue;
+      for (std::size_t j = 0; j < o->components_.size(); ++j) {
+        Component& c = *o->components_[j];
+        if (c.live_ && c.started_) step(c);
+      }
+    }
+  }
+  // Calls STEP on every component that is enabled on an active object, started or not.
+  template <class F>
+  void ForEachEnabledComponent(F&& step) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i];
+      for (std::size_t j = 0; j < o->components_.size(); ++j) {
+        Component& c = *o->components_[j];
+        if (c.live_) step(c);
+      }
+    }
+  }
+  void RunPendingStarts();
+  void FlushDestroyed();
+  void Clear();  // ends every object, persistent ones included
+
+ private:
+  friend class GameObject;
+  GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
+  // Copies ORIGINAL under PARENT without waking anything.
+  GameObject& CopyTree(const GameObject& original, Transform* parent);
+  void EndObject(GameObject& object);
+
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> owned_;  // live objects
+  std::vector<GameObject*> objects_;                // the same, creation order
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  bool live_ = false;
+  bool pendingDestroy_ = false;
+  long long nextSerial_ = 1;
+};
+
+}  // namespace engine

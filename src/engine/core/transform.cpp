@@ -1,0 +1,94 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+namespace {
+
+Vector3 Rotate(Vector3 v, float degrees) {
+  float r = degrees * kDegToRad;
+  float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vector3 p) {
+  localPosition_ = p;
+}
+
+void Transform::SetLocalRotation(float degrees) {
+  localRotation_ = degrees;
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  localScale_ = s;
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 world) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+float Transform::rotation() const {
+  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+  SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
+}
+
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  Vector3 p = parent_->lossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+void Transform::Translate(Vector3 delta) {
+  SetLocalPosition(localPosition_ + Rotate(delta, localRotation_));
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+  Vector3 inParent = Rotate(scaled, localRotation_) + localPosition_;
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Vector3 v = Rotate(inParent - localPosition_, -localRotation_);
+  auto safe = [](float s) { return s == 0 ? 1.0f : s; };
+  return {v.x / safe(localScale_.x), v.y / safe(localScale_.y), v.z / safe(localScale_.z)};
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+  if (parent == parent_ || parent == this) return;
+  Vector3 worldPos = position();
+  float worldRot = rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+  }
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+  for (Transform* child : children_) {
+    if (child->gameObject().name == childName) return child;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation about z (degrees) and scale of an object, relative to its parent.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p);
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees);
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s);
+
+  Vector3 position() const;  // world
+  void SetPosition(Vector3 world);
+  float rotation() const;  // world, degrees, not normalized
+  void SetRotation(float worldDegrees);
+  Vector3 lossyScale() const;
+
+  // Moves along the object's own axes.
+  void Translate(Vector3 delta);
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  Transform* parent() const { return parent_; }
+  // Re-parents; with keepWorld the world position and rotation stay as they are.
+  void SetParent(Transform* parent, bool keepWorld = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const { return children_.at(index); }
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* Find(std::string_view childName) const;  // a direct child by name
+  bool IsChildOf(const Transform& other) const;        // itself or a descendant of other
+
+ private:
+  friend class Scene;
+  // Drops the links of an object that is freed together with its whole family.
+  void ForgetLinks() {
+    parent_ = nullptr;
+    children_.clear();
+  }
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{};
+  float localRotation_ = 0;
+  Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

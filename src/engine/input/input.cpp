@@ -1,0 +1,89 @@
+#include "engine/input/input.h"
+
+#include <mutex>
+
+namespace engine {
+namespace {
+
+constexpr int kKeys = static_cast<int>(Key::Count);
+
+struct InputState {
+  std::mutex mutex;
+  std::vector<InputEvent> queued;
+  std::vector<InputEvent> frame;
+  bool down = false, up = false, held = false;
+  Vector2 position{};
+  bool keyDown[kKeys] = {};
+  bool keyHeld[kKeys] = {};
+};
+
+InputState& State() {
+  static InputState state;
+  return state;
+}
+
+void Apply(InputState& s, const InputEvent& e) {
+  int k = static_cast<int>(e.key);
+  switch (e.kind) {
+    case InputEvent::Kind::PointerDown:
+      if (e.pointer != 0) break;
+      s.down = true;
+      s.held = true;
+      s.position = e.position;
+      break;
+    case InputEvent::Kind::PointerUp:
+      if (e.pointer != 0) break;
+      s.up = true;
+      s.held = false;
+      s.position = e.position;
+      break;
+    case InputEvent::Kind::PointerMove:
+      if (e.pointer == 0) s.position = e.position;
+      break;
+    case InputEvent::Kind::KeyDown:
+      if (!s.keyHeld[k]) s.keyDown[k] = true;
+      s.keyHeld[k] = true;
+      break;
+    case InputEvent::Kind::KeyUp:
+      s.keyHeld[k] = false;
+      break;
+  }
+}
+
+}  // namespace
+
+void Input::Push(const InputEvent& event) {
+  InputState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.queued.push_back(event);
+}
+
+const std::vector<InputEvent>& Input::BeginFrame() {
+  InputState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.frame.clear();
+  s.frame.swap(s.queued);
+  s.down = s.up = false;
+  for (bool& k : s.keyDown) k = false;
+  for (const InputEvent& e : s.frame) Apply(s, e);
+  return s.frame;
+}
+
+void Input::Reset() {
+  InputState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.queued.clear();
+  s.frame.clear();
+  s.down = s.up = s.held = false;
+  for (bool& k : s.keyDown) k = false;
+  for (bool& k : s.keyHeld) k = false;
+}
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && State().down; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && State().up; }
+bool Input::GetMouseButton(int button) { return button == 0 && State().held; }
+Vector2 Input::mousePosition() { return State().position; }
+bool Input::GetKeyDown(Key key) { return State().keyDown[static_cast<int>(key)]; }
+bool Input::GetKey(Key key) { return State().keyHeld[static_cast<int>(key)]; }
+
+}  // namespace engine

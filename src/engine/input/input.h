@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Key { Escape, Num1, Num2, Num3, Num4, Return, Count };
+
+// One raw input event from a backend or a script. Pointer positions are screen pixels with the
+// origin at the top left; pointer 0 is the primary pointer (a touch or the left button).
+struct InputEvent {
+  enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+  Kind kind;
+  int pointer = 0;
+  Vector2 position{};
+  Key key = Key::Escape;
+};
+
+// The input state of the current frame, built from the events queued since the last frame.
+class Input {
+ public:
+  static void Push(const InputEvent& event);  // from the backend, any time before a frame
+  // Frame loop: takes the queued events into this frame's state; returns them for routing.
+  static const std::vector<InputEvent>& BeginFrame();
+  static void Reset();
+
+  static bool GetMouseButtonDown(int button);  // button 0: the primary pointer went down
+  static bool GetMouseButtonUp(int button);
+  static bool GetMouseButton(int button);      // held
+  static Vector2 mousePosition();              // primary pointer, pixels, origin top left
+  static bool GetKeyDown(Key key);
+  static bool GetKey(Key key);
+};
+
+}  // namespace engine

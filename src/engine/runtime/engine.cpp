@@ -1,0 +1,112 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/render/render_backend.h"
+#include "engine/runtime/pointer_router.h"
+#include "engine/runtime/scene_manager.h"
+#include "engine/tween/tweens.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 10;
+
+}  // namespace
+
+Engine::Engine() {
+  current = this;
+  Time::Reset();
+  Application::ResetQuit();
+  Input::Reset();
+  Tweens::Reset();
+  Physics2D::Reset();
+  PointerRouter::Reset();
+  SceneManager::ClearPending();
+  MainThread::Bind();
+}
+
+Engine::~Engine() {
+  scene_.Clear();
+  TaskScheduler::Clear();
+  Tweens::Reset();
+  Physics2D::Reset();
+  if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+
+bool Engine::Load(const std::string& sceneName) {
+  const SceneManager::Builder* builder = SceneManager::Find(sceneName);
+  if (!builder) return false;
+  scene_.BeginBuild(sceneName);
+  (*builder)(scene_);
+  scene_.EndBuild();
+  return true;
+}
+
+void Engine::Frame(double realSeconds) {
+  Time::BeginFrame(realSeconds);
+  MainThread::Drain();
+  RouteInput();
+  FixedSteps();
+  scene_.RunPendingStarts();
+  scene_.ForEachLiveComponent([](Component& c) { c.Update(); });
+  TaskScheduler::Step();
+  Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+  scene_.ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  if (renderer_) renderer_->Render(scene_);
+  EndFrame();
+}
+
+void Engine::RouteInput() {
+  for (const InputEvent& event : Input::BeginFrame()) PointerRouter::Route(event, scene_);
+}
+
+void Engine::FixedSteps() {
+  fixedAccumulator_ += Time::deltaTime();
+  int steps = 0;
+  const float step = Time::fixedDeltaTime();
+  while (fixedAccumulator_ + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= step;
+    ++steps;
+    Time::SetFixedStep(true);
+    scene_.RunPendingStarts();
+    scene_.ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    Physics2D::Step(step);
+    Physics2D::DispatchContacts();
+    Time::SetFixedStep(false);
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // too slow: drop the backlog
+}
+
+void Engine::EndFrame() {
+  scene_.FlushDestroyed();
+  std::string next;
+  if (SceneManager::TakePending(next) && !Load(next)) {
+    Log::Error("no scene named " + next);
+  }
+}
+
+void Engine::Focus(bool hasFocus) {
+  scene_.ForEachEnabledComponent([&](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Engine::Pause(bool paused) {
+  scene_.ForEachEnabledComponent([&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  scene_.ForEachEnabledComponent([](Component& c) { c.OnApplicationQuit(); });
+  Prefs::Save();
+}
+
+}  // namespace engine
