@@ -38,8 +38,7 @@ void AndroidBridge::Install(std::shared_ptr<AndroidBridge> bridge) {
 
 JavaRef AndroidBridge::Adopt(JavaHandle handle) {
   JavaRef ref;
-  if (handle != 0) ref.slot_ = std::make_shared<const JavaRef::Slot>(
-      JavaRef::Slot{weak_from_this(), this, handle});
+  if (handle != 0) ref.slot_ = std::make_shared<const JavaRef::Slot>(weak_from_this(), this, handle);
   return ref;
 }
 

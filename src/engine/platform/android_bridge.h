@@ -32,6 +32,10 @@ class JavaRef {
  private:
   friend class AndroidBridge;
   struct Slot {
+    Slot(std::weak_ptr<AndroidBridge> b, const AndroidBridge* o, JavaHandle h)
+        : bridge(std::move(b)), owner(o), handle(h) {}
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
     std::weak_ptr<AndroidBridge> bridge;
     const AndroidBridge* owner;
     JavaHandle handle;
