@@ -93,6 +93,7 @@ void Scene::EndObject(GameObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Lifecycle::End(*object.components_[i]);
   }
+  if (endHook_) endHook_(object);
 }
 
 void Scene::FlushDestroyed() {

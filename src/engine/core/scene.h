@@ -70,6 +70,8 @@ class Scene {
   void RunPendingStarts();
   void FlushDestroyed();
   void Clear();  // ends every object, persistent ones included
+  // Called for every object as it ends, after its components' OnDestroy.
+  void SetObjectEndHook(void (*hook)(GameObject&)) { endHook_ = hook; }
 
  private:
   friend class GameObject;
@@ -82,6 +84,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> owned_;  // live objects
   std::vector<GameObject*> objects_;                // the same, creation order
   std::vector<std::unique_ptr<GameObject>> templates_;
+  void (*endHook_)(GameObject&) = nullptr;
   bool live_ = false;
   bool pendingDestroy_ = false;
   long long nextSerial_ = 1;

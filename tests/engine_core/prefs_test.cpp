@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/prefs/prefs_store.h"
+
+namespace fs = std::filesystem;
+using engine::Prefs;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  std::string path;
+  void SetUp() override {
+    dir = fs::path(HB_TEST_WORK_DIR) / ("prefs-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "prefs.json").string();
+  }
+  void TearDown() override {
+    Prefs::Open("");
+    fs::remove_all(dir);
+  }
+  static void Write(const std::string& file, const std::string& text) {
+    std::ofstream(file) << text;
+  }
+};
+
+TEST_F(PrefsTest, ValuesSurviveSaveAndReload) {
+  Prefs::Open(path);
+  EXPECT_FALSE(Prefs::HasKey("model"));
+  EXPECT_EQ(Prefs::GetInt("model", 1), 1);
+  Prefs::SetInt("model", 3);
+  Prefs::SetInt("neg", -2147483647 - 1);
+  Prefs::SetString("SavedTime", "20240319075034");
+  Prefs::SetString("empty", "");
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::DeleteAll();
+  Prefs::Open(path);
+  EXPECT_EQ(Prefs::GetInt("model"), 3);
+  EXPECT_EQ(Prefs::GetInt("neg"), -2147483647 - 1);
+  EXPECT_EQ(Prefs::GetString("SavedTime"), "20240319075034");
+  EXPECT_TRUE(Prefs::HasKey("empty"));
+  EXPECT_EQ(Prefs::GetInt("SavedTime", 7), 7) << "a string entry read as an integer";
+  EXPECT_EQ(Prefs::GetString("model", "d"), "d");
+}
+
+TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+  for (const char* text : {"{not json", "[1, 2]", "{\"a\": 1.5}", "{\"a\": [1]}"}) {
+    Write(path, text);
+    std::vector<std::string> lines;
+    int id = engine::Log::AddListener([&](const std::string& l) { lines.push_back(l); });
+    engine::Log::SetQuiet(true);
+    Prefs::Open(path);
+    engine::Log::SetQuiet(false);
+    engine::Log::RemoveListener(id);
+    EXPECT_TRUE(Prefs::Entries().empty()) << text;
+    ASSERT_EQ(lines.size(), 1u) << text;
+    EXPECT_EQ(lines[0].rfind("error: ", 0), 0u);
+    EXPECT_FALSE(fs::exists(path));
+    fs::path aside;
+    for (auto& e : fs::directory_iterator(dir)) aside = e.path();
+    std::ifstream in(aside);
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, text) << "the unreadable file is kept whole";
+    fs::remove(aside);
+  }
+}
+
+TEST_F(PrefsTest, KilledMidSaveLeavesTheOldOrTheNewFileWhole) {
+  Prefs::Open(path);
+  Prefs::SetString("blob", std::string(200000, 'a'));
+  ASSERT_TRUE(Prefs::Save());
+  for (int round = 0; round < 10; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        Prefs::SetString("blob", std::string(200000 + i % 7, static_cast<char>('b' + i % 20)));
+        Prefs::Save();
+      }
+    }
+    usleep(2000 + round * 1500);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << "round " << round;
+    EXPECT_GE(doc["blob"].get<std::string>().size(), 200000u);
+  }
+}
+
+TEST_F(PrefsTest, SaveToAnUnwritablePlaceFailsAndSaysSo) {
+  Write((dir / "file").string(), "x");
+  Prefs::Open((dir / "file" / "prefs.json").string());
+  Prefs::SetInt("a", 1);
+  std::vector<std::string> lines;
+  int id = engine::Log::AddListener([&](const std::string& l) { lines.push_back(l); });
+  engine::Log::SetQuiet(true);
+  EXPECT_FALSE(Prefs::Save());
+  engine::Log::SetQuiet(false);
+  engine::Log::RemoveListener(id);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("error: cannot save preferences", 0), 0u);
+}
