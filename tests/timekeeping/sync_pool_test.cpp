@@ -59,8 +59,8 @@ TEST_F(SyncPoolTest, FailedQueryIsLoggedAndTheNextEntryAnswers) {
     const char* message;
   };
   const Case cases[] = {
-      {"short reply", {kMarch19, 0, 47}, "reply of 47 bytes"},
-      {"zero transmit timestamp", {0, 0}, "no transmit time"},
+      {"short reply", FakeReply{kMarch19, 0, 47}, "reply of 47 bytes"},
+      {"zero transmit timestamp", FakeReply{0, 0}, "no transmit time"},
       {"refused", std::nullopt, "Connection refused"},
   };
   for (const auto& c : cases) {

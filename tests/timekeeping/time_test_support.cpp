@@ -77,7 +77,8 @@ void TimeTest::SetUp() {
   engine::MainThread::Bind();
   env_.push_back(std::make_unique<ScopedEnv>("LC_ALL", "C"));
   env_.push_back(std::make_unique<ScopedEnv>("TZ", "UTC"));
-  env_.push_back(std::make_unique<ScopedEnv>("HOVERBIRDS_NTP_SERVERS", nullptr));
+  // Never the public defaults: a pool asked by mistake meets a closed loopback port.
+  env_.push_back(std::make_unique<ScopedEnv>("HOVERBIRDS_NTP_SERVERS", ClosedPortEntry().c_str()));
   engine::WallClock::UseSimulated(engine::FromLocal(Local(2024, 3, 19, 7, 49, 4, 500)));
   engine::Prefs::DeleteAll();
   engine::Log::SetQuiet(true);

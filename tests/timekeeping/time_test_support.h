@@ -49,7 +49,8 @@ engine::LocalDateTime Local(int year, int month, int day, int hour, int minute, 
                             int millisecond = 0);
 
 // A quiet, reproducible setting: the main thread bound, en-US texts, TZ=UTC, the device
-// clock simulated at 2024-03-19 07:49:04.500 local time, an empty store, the log captured.
+// clock simulated at 2024-03-19 07:49:04.500 local time, an empty store, the log captured,
+// and a closed loopback port as the only time server until UseServers().
 // Waits for stray queries on tear-down so none reaches the next test.
 class TimeTest : public ::testing::Test {
  protected:

@@ -1,0 +1,86 @@
+#include "time_tool_args.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+const char* const kTimeToolUsage =
+    "usage: hoverbirds-time COMMAND [OPTIONS]\n"
+    "  net [--async]              the time from the NTP server pool\n"
+    "                             (HOVERBIRDS_NTP_SERVERS: comma-separated HOST[:PORT] list)\n"
+    "  save SECONDS [--prefs P]   store the moment SECONDS from now\n"
+    "  left [--prefs P]           seconds left until the stored moment\n"
+    "  format SECONDS             SECONDS as hours:minutes:seconds\n"
+    "Log lines go to standard error.\n";
+
+namespace {
+
+using Command = TimeToolArgs::Command;
+
+struct CommandShape {
+  Command command;
+  std::size_t operands;
+  bool takesPrefs, takesAsync;
+};
+
+const std::map<std::string, CommandShape>& Shapes() {
+  static const std::map<std::string, CommandShape> shapes = {
+      {"net", {Command::Net, 0, false, true}},
+      {"save", {Command::Save, 1, true, false}},
+      {"left", {Command::Left, 0, true, false}},
+      {"format", {Command::Format, 1, false, false}},
+  };
+  return shapes;
+}
+
+template <typename Number>
+bool ParseWhole(const std::string& text, Number& value) {
+  const char* last = text.data() + text.size();
+  auto [end, error] = std::from_chars(text.data(), last, value);
+  return error == std::errc() && end == last && !text.empty();
+}
+
+void ParseOperand(const std::string& command, const std::string& text, TimeToolArgs& parsed) {
+  if (parsed.command == Command::Save) {
+    if (!ParseWhole(text, parsed.seconds) || !std::isfinite(parsed.seconds)) {
+      throw UsageError(command + ": SECONDS must be a number, not '" + text + "'");
+    }
+  } else if (!ParseWhole(text, parsed.value)) {
+    throw UsageError(command + ": SECONDS must be a signed 32-bit integer, not '" + text + "'");
+  }
+}
+
+}  // namespace
+
+TimeToolArgs ParseTimeToolArgs(const std::vector<std::string>& args) {
+  TimeToolArgs parsed;
+  std::vector<std::string> words;
+  bool prefsGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") return TimeToolArgs{};
+    if (arg == "--async") {
+      parsed.async = true;
+    } else if (arg == "--prefs") {
+      if (++i == args.size()) throw UsageError("--prefs needs a file path");
+      parsed.prefsPath = args[i];
+      prefsGiven = true;
+    } else if (arg.starts_with("--")) {
+      throw UsageError("unknown option '" + arg + "'");
+    } else {
+      words.push_back(arg);
+    }
+  }
+  if (words.empty()) throw UsageError("no command given (see --help)");
+  const std::string& name = words[0];
+  auto shape = Shapes().find(name);
+  if (shape == Shapes().end()) throw UsageError("unknown command '" + name + "' (see --help)");
+  parsed.command = shape->second.command;
+  if (parsed.async && !shape->second.takesAsync) throw UsageError(name + " takes no --async");
+  if (prefsGiven && !shape->second.takesPrefs) throw UsageError(name + " takes no --prefs");
+  if (words.size() - 1 != shape->second.operands) {
+    throw UsageError(name + (shape->second.operands ? " needs one SECONDS operand" : " takes no operand"));
+  }
+  if (shape->second.operands) ParseOperand(name, words[1], parsed);
+  return parsed;
+}
