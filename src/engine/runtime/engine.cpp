@@ -30,6 +30,7 @@ Engine::Engine() {
   PointerRouter::Reset();
   SceneManager::ClearPending();
   MainThread::Bind();
+  scene_.SetObjectEndHook([](GameObject& object) { Tweens::KillObject(object); });
 }
 
 Engine::~Engine() {
