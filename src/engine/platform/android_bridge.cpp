@@ -36,6 +36,11 @@ void AndroidBridge::Install(std::shared_ptr<AndroidBridge> bridge) {
   s.bridge = std::move(bridge);
 }
 
+JavaRef AndroidBridge::CurrentActivity() {
+  JavaRef player = FindClass(kPlayerClass);
+  return GetStaticObjectField(player, kCurrentActivityField, kActivityType);
+}
+
 JavaRef AndroidBridge::Adopt(JavaHandle handle) {
   JavaRef ref;
   if (handle != 0) ref.slot_ = std::make_shared<const JavaRef::Slot>(weak_from_this(), this, handle);

@@ -81,9 +81,13 @@ class AndroidBridge : public std::enable_shared_from_this<AndroidBridge> {
                                          const std::vector<JavaArg>& args = {}) = 0;
   // The object's text form (its toString()); "null" for null.
   virtual std::string ToString(const JavaRef& object) = 0;
-  // Asks the activity to run step on the Android UI thread, later. A bridge error that the
-  // step raises there ends the step and goes to the UI thread's own error handling.
-  virtual void RunOnUiThread(const JavaRef& activity, std::function<void()> step) = 0;
+  // The current activity, read from the player class's static field; null when there is none.
+  JavaRef CurrentActivity();
+
+  // Asks the activity to run step on the Android UI thread, later; the step gets this bridge.
+  // A bridge error that the step raises there ends the step and goes to the UI thread's own
+  // error handling.
+  virtual void RunOnUiThread(const JavaRef& activity, std::function<void(AndroidBridge&)> step) = 0;
 
  protected:
   friend struct JavaRef::Slot;

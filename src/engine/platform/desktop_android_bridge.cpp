@@ -60,7 +60,7 @@ std::string DesktopAndroidBridge::ToString(const JavaRef& object) {
   return object ? Describe(object) : "null";
 }
 
-void DesktopAndroidBridge::RunOnUiThread(const JavaRef& activity, std::function<void()>) {
+void DesktopAndroidBridge::RunOnUiThread(const JavaRef& activity, std::function<void(AndroidBridge&)>) {
   Describe(activity);
   throw AndroidBridgeError("not running on Android: there is no Android UI thread");
 }

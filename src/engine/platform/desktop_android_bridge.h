@@ -24,7 +24,7 @@ class DesktopAndroidBridge : public AndroidBridge {
                                  std::string_view signature,
                                  const std::vector<JavaArg>& args) override;
   std::string ToString(const JavaRef& object) override;
-  void RunOnUiThread(const JavaRef& activity, std::function<void()> step) override;
+  void RunOnUiThread(const JavaRef& activity, std::function<void(AndroidBridge&)> step) override;
 
  protected:
   void Release(JavaHandle handle) noexcept override;

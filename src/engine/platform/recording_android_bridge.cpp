@@ -211,7 +211,7 @@ std::string RecordingAndroidBridge::ToString(const JavaRef& object) {
   return object ? "RecordingActivity@" + std::to_string(HandleOf(object)) : "null";
 }
 
-void RecordingAndroidBridge::RunOnUiThread(const JavaRef& activity, std::function<void()> step) {
+void RecordingAndroidBridge::RunOnUiThread(const JavaRef& activity, std::function<void(AndroidBridge&)> step) {
   {
     std::lock_guard lock(mutex_);
     Record("RunOnUiThread " + Name(activity));
@@ -235,12 +235,12 @@ void RecordingAndroidBridge::UiLoop() {
   while (true) {
     uiWake_.wait(lock, [this] { return stop_ || (draining_ && !steps_.empty()); });
     if (stop_) return;
-    std::function<void()> step = std::move(steps_.front());
+    std::function<void(AndroidBridge&)> step = std::move(steps_.front());
     steps_.pop_front();
     running_ = true;
     lock.unlock();
     try {
-      step();
+      step(*this);
     } catch (const AndroidBridgeError& error) {
       std::lock_guard state(mutex_);
       Record(std::string("uncaught ") + error.what());

@@ -46,7 +46,7 @@ class RecordingAndroidBridge : public AndroidBridge {
                                  std::string_view signature,
                                  const std::vector<JavaArg>& args) override;
   std::string ToString(const JavaRef& object) override;
-  void RunOnUiThread(const JavaRef& activity, std::function<void()> step) override;
+  void RunOnUiThread(const JavaRef& activity, std::function<void(AndroidBridge&)> step) override;
 
  protected:
   void Release(JavaHandle handle) noexcept override;
@@ -81,7 +81,7 @@ class RecordingAndroidBridge : public AndroidBridge {
   std::mutex uiMutex_;
   std::condition_variable uiWake_;
   std::condition_variable uiIdle_;
-  std::deque<std::function<void()>> steps_;
+  std::deque<std::function<void(AndroidBridge&)>> steps_;
   bool draining_ = false;
   bool running_ = false;
   bool stop_ = false;
