@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/tween/ease.h"
+
+namespace engine {
+
+class CanvasGroup;
+class GameObject;
+class Transform;
+
+enum class TweenKind : std::uint8_t { MoveX, MoveY, Rotate, Fade };
+
+// One tween's state. The value runs from `from` to `to` along the eased progress; at
+// completion `end` is written as is (the exact end value, free of rounding on the way).
+struct TweenRecord {
+  std::uint32_t generation = 1;  // bumped each time the record is freed
+  TweenKind kind = TweenKind::MoveX;
+  Ease ease = Ease::OutQuad;
+  bool unscaled = false;
+  Transform* transform = nullptr;  // moves and rotations
+  CanvasGroup* group = nullptr;    // fades
+  const GameObject* object = nullptr;  // owner of the driven transform or group
+  const void* target = nullptr;
+  float from = 0, to = 0, end = 0;
+  float duration = 0, elapsed = 0;
+  std::function<void()> onComplete;
+};
+
+// Writes the value for raw progress T in [0, 1).
+void Advance(TweenRecord& r, float t);
+// Writes the end value.
+void Finish(TweenRecord& r);
+
+}  // namespace engine
