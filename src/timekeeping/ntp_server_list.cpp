@@ -10,8 +10,8 @@ constexpr const char* kServerSetting = "HOVERBIRDS_NTP_SERVERS";
 
 const std::vector<std::string>& DefaultServers() {
   static const std::vector<std::string> servers = {
-      "cn.pool.ntp.org",  "ntp1.aliyun.com",   "ntp2.aliyun.com", "ntp3.aliyun.com",
-      "ntp4.aliyun.com",  "ntp5.aliyun.com",   "ntp6.aliyun.com", "cn.pool.ntp.org",
+      "cn.pool.ntp.org",   "ntp1.aliyun.com",  "ntp2.aliyun.com", "ntp3.aliyun.com",
+      "ntp4.aliyun.com",   "ntp5.aliyun.com",  "ntp6.aliyun.com", "cn.pool.ntp.org",
       "asia.pool.ntp.org", "time.windows.com", "ntp.tencent.com",
   };
   return servers;

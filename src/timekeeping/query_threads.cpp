@@ -40,9 +40,9 @@ class Registry {
     std::lock_guard lock(mutex_);
     std::uint64_t id = nextId_++;
     running_.emplace(id, std::thread([this, id, work = std::move(work)] {
-      work();
-      Finish(id);
-    }));
+                       work();
+                       Finish(id);
+                     }));
   }
 
   void WaitIdle() {

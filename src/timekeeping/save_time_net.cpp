@@ -32,22 +32,23 @@ void LogNetworkTime(const LocalDateTime& t) {
 }
 
 LocalDateTime DeviceTimeFallback() {
-  engine::Log::Info("获取系统时间：" + engine::FormatGeneralDateTime(engine::WallClock::NowLocal()));
+  engine::Log::Info("获取系统时间：" +
+                    engine::FormatGeneralDateTime(engine::WallClock::NowLocal()));
   return engine::WallClock::NowLocal();
 }
 
 // One asynchronous pool call: counts the queries still out and completes TASK once.
-struct Race {
+struct Race : std::enable_shared_from_this<Race> {
   std::mutex mutex;
   std::size_t remaining = 0;
   bool decided = false;
   bool onMainThread = false;
   TimeTask task;
 
-  void Finished(const LocalDateTime& t, const std::shared_ptr<Race>& self) {
+  void Finished(const LocalDateTime& t) {
     if (task.IsCompleted()) return;
     if (onMainThread) {
-      engine::MainThread::Post([self, t] { self->Step(t); });
+      engine::MainThread::Post([self = shared_from_this(), t] { self->Step(t); });
     } else {
       Step(t);
     }
@@ -99,8 +100,8 @@ LocalDateTime SaveTime::GetNetworkTime(const std::string& ntpServer,
   Packet request{};
   request[0] = kClientRequest;
   Packet reply{};
-  ExchangeResult exchange = ExchangeDatagram(ParseServerEntry(ntpServer, kNtpPort), request,
-                                             reply, timeoutMilliseconds);
+  ExchangeResult exchange =
+      ExchangeDatagram(ParseServerEntry(ntpServer, kNtpPort), request, reply, timeoutMilliseconds);
   std::optional<std::uint64_t> ms;
   if (exchange.error.empty()) {
     ms = TransmitMilliseconds(reply.data(), exchange.received);
@@ -114,7 +115,8 @@ LocalDateTime SaveTime::GetNetworkTime(const std::string& ntpServer,
     engine::Log::Info("获取网络时间失败: " + exchange.error);
     return LocalDateTime::MinValue();
   }
-  auto sinceUnix = std::chrono::milliseconds(static_cast<std::int64_t>(*ms) - kNtpToUnixSeconds * 1000);
+  auto sinceUnix =
+      std::chrono::milliseconds(static_cast<std::int64_t>(*ms) - kNtpToUnixSeconds * 1000);
   return engine::ToLocal(engine::SystemTime(sinceUnix));
 }
 
@@ -145,7 +147,7 @@ TimeTask SaveTime::GetNetworkTimeAsyncPool() {
   race->onMainThread = engine::MainThread::IsCurrent();
   for (const std::string& server : servers) {
     GetNetworkTimeAsync(server, kQueryTimeoutMilliseconds)
-        .OnCompleted([race](const LocalDateTime& t) { race->Finished(t, race); });
+        .OnCompleted([race](const LocalDateTime& t) { race->Finished(t); });
   }
   return race->task;
 }

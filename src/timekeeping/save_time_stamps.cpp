@@ -32,9 +32,12 @@ LocalDateTime WallDateTime(Ms wall) {
   auto date = chr::floor<chr::days>(wall);
   chr::year_month_day ymd{chr::sys_days(date)};
   chr::hh_mm_ss time{wall - date};
-  return LocalDateTime{int(ymd.year()),         int(unsigned(ymd.month())),
-                       int(unsigned(ymd.day())), int(time.hours().count()),
-                       int(time.minutes().count()), int(time.seconds().count()),
+  return LocalDateTime{int(ymd.year()),
+                       int(unsigned(ymd.month())),
+                       int(unsigned(ymd.day())),
+                       int(time.hours().count()),
+                       int(time.minutes().count()),
+                       int(time.seconds().count()),
                        int(time.subseconds().count())};
 }
 
@@ -62,14 +65,17 @@ std::optional<LocalDateTime> ParseStamp(const std::string& text) {
   auto field = [&](std::size_t at, std::size_t length) {
     return std::atoi(text.substr(at, length).c_str());
   };
-  LocalDateTime t{field(0, 4), field(4, 2), field(6, 2), field(8, 2), field(10, 2), field(12, 2), 0};
+  LocalDateTime t{
+      field(0, 4), field(4, 2), field(6, 2), field(8, 2), field(10, 2), field(12, 2), 0};
   chr::year_month_day date{chr::year(t.year), chr::month(t.month), chr::day(t.day)};
-  if (t.year < 1 || !date.ok() || t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;
+  if (t.year < 1 || !date.ok() || t.hour > 23 || t.minute > 59 || t.second > 59)
+    return std::nullopt;
   return t;
 }
 
 float SecondsUntil(const LocalDateTime& moment, const LocalDateTime& now) {
-  return static_cast<float>(double((WallMilliseconds(moment) - WallMilliseconds(now)).count()) / 1000.0);
+  return static_cast<float>(double((WallMilliseconds(moment) - WallMilliseconds(now)).count()) /
+                            1000.0);
 }
 
 std::string TwoDigits(std::int32_t value) {
@@ -94,7 +100,9 @@ std::optional<LocalDateTime> SaveTime::LoadStamp() {
   return moment;
 }
 
-void SaveTime::SaveTimes(float secondsToAdd) { SaveFrom(engine::WallClock::NowLocal(), secondsToAdd); }
+void SaveTime::SaveTimes(float secondsToAdd) {
+  SaveFrom(engine::WallClock::NowLocal(), secondsToAdd);
+}
 
 float SaveTime::LoadTime() {
   std::optional<LocalDateTime> moment = LoadStamp();

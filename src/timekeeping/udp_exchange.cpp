@@ -31,7 +31,9 @@ class Socket {
   int fd_;
 };
 
-std::string SystemError(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+std::string SystemError(const char* step) {
+  return std::string(step) + ": " + std::strerror(errno);
+}
 
 AddressList Resolve(const ServerAddress& address, std::string& error) {
   addrinfo hints{};
@@ -74,15 +76,15 @@ std::string AwaitReply(int fd, int timeoutMilliseconds) {
 
 }  // namespace
 
-ExchangeResult ExchangeDatagram(const ServerAddress& address,
-                                std::span<const std::uint8_t> request,
+ExchangeResult ExchangeDatagram(const ServerAddress& address, std::span<const std::uint8_t> request,
                                 std::span<std::uint8_t> reply, int timeoutMilliseconds) {
   ExchangeResult result;
   AddressList target = Resolve(address, result.error);
   if (!result.error.empty()) return result;
   Socket socket;
   if (socket.fd() < 0) return {0, SystemError("socket")};
-  if (connect(socket.fd(), target->ai_addr, target->ai_addrlen) != 0) return {0, SystemError("connect")};
+  if (connect(socket.fd(), target->ai_addr, target->ai_addrlen) != 0)
+    return {0, SystemError("connect")};
   if (send(socket.fd(), request.data(), request.size(), 0) < 0) return {0, SystemError("send")};
   result.error = AwaitReply(socket.fd(), timeoutMilliseconds);
   if (!result.error.empty()) return result;

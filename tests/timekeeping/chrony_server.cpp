@@ -108,7 +108,8 @@ bool ChronyServer::AwaitFirstAnswer() {
       problem_ = "chronyd exited at once:\n" + Output();
       return false;
     }
-    ExchangeResult r = ExchangeDatagram({"127.0.0.1", static_cast<std::uint16_t>(port_)}, request, reply, 200);
+    ExchangeResult r =
+        ExchangeDatagram({"127.0.0.1", static_cast<std::uint16_t>(port_)}, request, reply, 200);
     if (r.error.empty() && r.received == 48) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

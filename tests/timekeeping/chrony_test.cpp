@@ -20,7 +20,8 @@ class ChronyTest : public TimeTest {
 };
 
 TEST_F(ChronyTest, BothPoolsReadTheTimeOfARealServer) {
-  if (ChronyServer::Binary().empty()) GTEST_SKIP() << "chronyd is not installed (scripts/setup installs chrony)";
+  if (ChronyServer::Binary().empty())
+    GTEST_SKIP() << "chronyd is not installed (scripts/setup installs chrony)";
   ChronyServer chrony;
   ASSERT_EQ(chrony.Problem(), "");
   engine::WallClock::UseSystem();

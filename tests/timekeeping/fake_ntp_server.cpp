@@ -52,7 +52,8 @@ void FakeNtpServer::Serve() {
     std::uint8_t packet[64] = {};
     sockaddr_in peer{};
     socklen_t peerLength = sizeof peer;
-    ssize_t got = recvfrom(socket_, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+    ssize_t got = recvfrom(socket_, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&peer),
+                           &peerLength);
     if (got < 0) continue;
     {
       std::lock_guard lock(mutex_);

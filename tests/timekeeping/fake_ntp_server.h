@@ -13,7 +13,7 @@ struct FakeReply {
   std::uint32_t fraction = 0;  // transmit timestamp, units of 2^-32 s
   std::size_t length = 48;     // bytes sent back
   std::chrono::milliseconds delay{0};
-  bool silent = false;         // never answers
+  bool silent = false;  // never answers
 };
 
 // An NTP server on 127.0.0.1 that answers as told, in its own thread.

@@ -30,10 +30,14 @@ TEST(NtpServerListTest, EntryCarriesAnOptionalPort) {
     std::uint16_t port;
   };
   const Case cases[] = {
-      {"time.example", "time.example", 123}, {"127.0.0.1:5000", "127.0.0.1", 5000},
-      {"h:65535", "h", 65535},               {"h:0", "h:0", 123},
-      {"h:65536", "h:65536", 123},           {"h:12x", "h:12x", 123},
-      {"h:", "h:", 123},                     {"::1", "::1", 123},
+      {"time.example", "time.example", 123},
+      {"127.0.0.1:5000", "127.0.0.1", 5000},
+      {"h:65535", "h", 65535},
+      {"h:0", "h:0", 123},
+      {"h:65536", "h:65536", 123},
+      {"h:12x", "h:12x", 123},
+      {"h:", "h:", 123},
+      {"::1", "::1", 123},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);

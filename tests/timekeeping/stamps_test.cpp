@@ -9,8 +9,8 @@
 #include "timekeeping/save_time.h"
 #include "timekeeping/time_test_support.h"
 
-using ::testing::ElementsAre;
 using engine::WallClock;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -56,14 +56,15 @@ TEST_F(StampsTest, NothingStoredCountsAsNoWait) {
 }
 
 TEST_F(StampsTest, UnreadableStampIsLoggedAndCountsAsNoWait) {
-  for (const char* text : {"abc", "2024031907503", "202403190750340", "20241319075034",
-                           "20230229075034", "20240319245034", "20240319076034", "00000319075034",
-                           " 2024031907503", "2024-3190750.4"}) {
+  for (const char* text :
+       {"abc", "2024031907503", "202403190750340", "20241319075034", "20230229075034",
+        "20240319245034", "20240319076034", "00000319075034", " 2024031907503", "2024-3190750.4"}) {
     SCOPED_TRACE(text);
     LogCapture lines;
     engine::Prefs::SetString("SavedTime", text);
     EXPECT_EQ(SaveTime::LoadTime(), 0.0f);
-    EXPECT_THAT(lines.Lines(), ElementsAre(std::string("error: 从本地存储加载的时间无效：") + text));
+    EXPECT_THAT(lines.Lines(),
+                ElementsAre(std::string("error: 从本地存储加载的时间无效：") + text));
     EXPECT_EQ(Stored(), text);
   }
   engine::Prefs::SetString("SavedTime", "20240229074904");  // a leap day reads back
@@ -118,10 +119,14 @@ TEST(TimeToStringTest, WritesHoursMinutesAndSeconds) {
     std::int32_t seconds;
     const char* text;
   } cases[] = {
-      {3661, "01:01:01"},          {0, "00:00:00"},
-      {59, "00:00:59"},            {360000, "100:00:00"},
-      {-61, "00:-01:-01"},         {-3600, "-01:00:00"},
-      {2147483647, "596523:14:07"}, {-2147483647 - 1, "-596523:-14:-08"},
+      {3661, "01:01:01"},
+      {0, "00:00:00"},
+      {59, "00:00:59"},
+      {360000, "100:00:00"},
+      {-61, "00:-01:-01"},
+      {-3600, "-01:00:00"},
+      {2147483647, "596523:14:07"},
+      {-2147483647 - 1, "-596523:-14:-08"},
   };
   for (const auto& c : cases) EXPECT_EQ(SaveTime::TimeToString(c.seconds), c.text) << c.seconds;
 }

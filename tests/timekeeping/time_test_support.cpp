@@ -96,5 +96,6 @@ void TimeTest::TearDown() {
 }
 
 void TimeTest::UseServers(const std::vector<std::string>& entries) {
-  env_.push_back(std::make_unique<ScopedEnv>("HOVERBIRDS_NTP_SERVERS", JoinEntries(entries).c_str()));
+  env_.push_back(
+      std::make_unique<ScopedEnv>("HOVERBIRDS_NTP_SERVERS", JoinEntries(entries).c_str()));
 }

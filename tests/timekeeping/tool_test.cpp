@@ -33,7 +33,8 @@ class TimeToolTest : public TimeTest {
  protected:
   void SetUp() override {
     TimeTest::SetUp();
-    dir_ = fs::path(HB_TEST_WORK_DIR) / "time_tool" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::path(HB_TEST_WORK_DIR) / "time_tool" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -43,7 +44,8 @@ class TimeToolTest : public TimeTest {
     for (const auto& arg : args) command += " '" + arg + "'";
     command += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
     int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"), ReadFile(dir_ / "err")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"),
+            ReadFile(dir_ / "err")};
   }
 
   std::string Prefs() const { return (dir_ / "prefs.json").string(); }
@@ -111,7 +113,8 @@ TEST_F(TimeToolTest, NetPrintsThePoolTimeInBothModes) {
   UseServers({ClosedPortEntry(), server.Entry()});
   for (const char* mode : {"", "--async"}) {
     SCOPED_TRACE(mode);
-    ToolRun run = Run(*mode ? std::vector<std::string>{"net", mode} : std::vector<std::string>{"net"});
+    ToolRun run =
+        Run(*mode ? std::vector<std::string>{"net", mode} : std::vector<std::string>{"net"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "2024-03-19T07:49:04.500\n");
     EXPECT_THAT(run.err, HasSubstr("获取网络时间：3/19/2024 7:49:04 AM\n"));

@@ -79,7 +79,8 @@ TimeToolArgs ParseTimeToolArgs(const std::vector<std::string>& args) {
   if (parsed.async && !shape->second.takesAsync) throw UsageError(name + " takes no --async");
   if (prefsGiven && !shape->second.takesPrefs) throw UsageError(name + " takes no --prefs");
   if (words.size() - 1 != shape->second.operands) {
-    throw UsageError(name + (shape->second.operands ? " needs one SECONDS operand" : " takes no operand"));
+    throw UsageError(name +
+                     (shape->second.operands ? " needs one SECONDS operand" : " takes no operand"));
   }
   if (shape->second.operands) ParseOperand(name, words[1], parsed);
   return parsed;

@@ -12,9 +12,9 @@ struct UsageError : std::runtime_error {
 struct TimeToolArgs {
   enum class Command { Help, Net, Save, Left, Format } command = Command::Help;
   bool async = false;
-  std::string prefsPath;  // empty: the default store
-  float seconds = 0;      // save
-  std::int32_t value = 0; // format
+  std::string prefsPath;   // empty: the default store
+  float seconds = 0;       // save
+  std::int32_t value = 0;  // format
 };
 
 // Parses the arguments after the program name; throws UsageError.
