@@ -1,0 +1,96 @@
+#include "app/runner/builtin_commands.h"
+
+#include "app/runner/screen_point.h"
+#include "app/runner/script_commands.h"
+#include "app/runner/state_dump.h"
+#include "app/runner/text_numbers.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/runtime/engine.h"
+#include "engine/ui/input_field.h"
+
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+using SC = ScriptCommands;
+
+engine::Vector2 PointOf(const ScriptCommand& c) {
+  return {static_cast<float>(*ParseFiniteNumber(c.args[0])),
+          static_cast<float>(*ParseFiniteNumber(c.args[1]))};
+}
+
+// The active object the command names, or nothing after an error line.
+engine::GameObject* NamedObject(const ScriptCommand& c, ScriptContext& ctx) {
+  engine::GameObject* object = ctx.engine().scene().Find(c.args[0]);
+  if (!object) ctx.Fail(c, "no active object named '" + c.args[0] + "'");
+  return object;
+}
+
+void Click(const ScriptCommand& c, ScriptContext& ctx) {
+  engine::GameObject* object = NamedObject(c, ctx);
+  if (!object) return;
+  std::string problem;
+  if (std::optional<engine::Vector2> centre = ScreenCentreOf(*object, problem)) {
+    ctx.Tap(*centre);
+  } else {
+    ctx.Fail(c, problem);
+  }
+}
+
+void Type(const ScriptCommand& c, ScriptContext& ctx) {
+  engine::GameObject* object = NamedObject(c, ctx);
+  if (!object) return;
+  if (auto* field = object->GetComponent<engine::InputField>()) {
+    field->SubmitText(c.TextAfter(1));
+  } else {
+    ctx.Fail(c, "object '" + c.args[0] + "' has no text input");
+  }
+}
+
+void Dump(const ScriptCommand& c, ScriptContext& ctx) {
+  std::string problem;
+  if (!WriteStateDump(ctx.engine().scene(), c.text, problem)) ctx.Fail(c, problem);
+}
+
+void RegisterPointerCommands() {
+  SC::Register({"tap", "tap X Y", "the primary pointer goes down at pixel (X, Y), up a frame later",
+                SC::Numbers(2), [](auto& c, auto& ctx) { ctx.Tap(PointOf(c)); }});
+  SC::Register({"down", "down X Y", "the primary pointer goes down at pixel (X, Y)", SC::Numbers(2),
+                [](auto& c, auto&) { engine::Input::Push({Kind::PointerDown, 0, PointOf(c)}); }});
+  SC::Register({"up", "up X Y", "the primary pointer comes up at pixel (X, Y)", SC::Numbers(2),
+                [](auto& c, auto&) { engine::Input::Push({Kind::PointerUp, 0, PointOf(c)}); }});
+  SC::Register({"click", "click NAME", "a tap at the screen centre of the active object NAME",
+                SC::Words(1), Click});
+  SC::Register({"type", "type NAME TEXT...",
+                "TEXT becomes the text of the text input NAME and its edit ends",
+                SC::AtLeastWords(1), Type});
+  SC::Register({"key", "key back", "the back key goes down, and up a frame later",
+                SC::OneOf({"back"}), [](auto&, auto& ctx) {
+                  engine::Input::Push({Kind::KeyDown, 0, {}, engine::Key::Escape});
+                  ctx.PushNextFrame({Kind::KeyUp, 0, {}, engine::Key::Escape});
+                }});
+}
+
+void RegisterApplicationCommands() {
+  SC::Register({"focus", "focus out|in", "the application loses or gains the focus",
+                SC::OneOf({"out", "in"}),
+                [](auto& c, auto& ctx) { ctx.engine().Focus(c.args[0] == "in"); }});
+  SC::Register({"pause", "pause", "the application is paused", SC::Words(0),
+                [](auto&, auto& ctx) { ctx.engine().Pause(true); }});
+  SC::Register({"resume", "resume", "the application resumes", SC::Words(0),
+                [](auto&, auto& ctx) { ctx.engine().Pause(false); }});
+  SC::Register({"clock", "clock +S|-S", "the device wall clock jumps by S seconds",
+                SC::Numbers(1),
+                [](auto& c, auto&) { engine::WallClock::Shift(*ParseFiniteNumber(c.args[0])); }});
+  SC::Register({"dump", "dump PATH", "write a state dump to PATH now", SC::AtLeastWords(1), Dump});
+  SC::Register({"quit", "quit", "quit the application, as the platform would", SC::Words(0),
+                [](auto&, auto&) { engine::Application::Quit(); }});
+}
+
+}  // namespace
+
+void RegisterBuiltinCommands() {
+  RegisterPointerCommands();
+  RegisterApplicationCommands();
+}

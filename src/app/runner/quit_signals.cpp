@@ -1,0 +1,29 @@
+#include "app/runner/quit_signals.h"
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+struct sigaction formerInt;
+struct sigaction formerTerm;
+
+void OnSignal(int) { received = 1; }
+
+}  // namespace
+
+QuitSignals::QuitSignals() {
+  received = 0;
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &formerInt);
+  sigaction(SIGTERM, &action, &formerTerm);
+}
+
+QuitSignals::~QuitSignals() {
+  sigaction(SIGINT, &formerInt, nullptr);
+  sigaction(SIGTERM, &formerTerm, nullptr);
+}
+
+bool QuitSignals::Received() { return received != 0; }

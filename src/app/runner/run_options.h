@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/wall_clock.h"
+
+// What the command line asks of a run.
+struct RunOptions {
+  bool help = false;
+  bool headless = false;
+  std::string scriptPath;             // empty: no script
+  std::optional<double> seconds;      // stop after this much real time
+  int fps = 60;
+  int screenWidth = 540;
+  int screenHeight = 960;
+  std::string scene = "Main";
+  std::string prefsPath;              // empty: the store's default file
+  std::string logPath;                // empty: standard error
+  std::optional<std::uint64_t> seed;  // empty: from the clock
+  std::optional<engine::LocalDateTime> clock;  // empty: the system clock
+  bool debug = false;
+  bool autopilot = false;
+  std::string dumpPath;               // empty: no dump at the end
+
+  static constexpr double kDefaultHeadlessSeconds = 30;
+  // The real-time limit of the run: --seconds, else 30 s headless; none for a window.
+  std::optional<double> timeLimit() const;
+};
+
+// Reads ARGS (without the program name) into OUT; false with a one-line PROBLEM naming the
+// option at fault.
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& problem);

@@ -1,0 +1,105 @@
+#include "app/runner/script_commands.h"
+
+#include <deque>
+
+#include "app/runner/builtin_commands.h"
+#include "app/runner/text_numbers.h"
+#include "engine/core/log.h"
+
+namespace {
+
+struct Registry {
+  std::deque<ScriptCommandSpec> specs;  // stable addresses for Find
+  bool builtinsAdded = false;
+};
+
+std::deque<ScriptCommandSpec>& Specs() {
+  static Registry registry;
+  if (!registry.builtinsAdded) {
+    registry.builtinsAdded = true;
+    RegisterBuiltinCommands();
+  }
+  return registry.specs;
+}
+
+std::string WordCountProblem(std::size_t expected, std::size_t got, bool atLeast) {
+  std::string n = std::to_string(expected);
+  std::string want = (atLeast ? "at least " : "") + n + (expected == 1 ? " argument" : " arguments");
+  return "expected " + want + ", got " + std::to_string(got);
+}
+
+}  // namespace
+
+void ScriptContext::Tap(engine::Vector2 point) {
+  using Kind = engine::InputEvent::Kind;
+  engine::Input::Push({Kind::PointerDown, 0, point});
+  PushNextFrame({Kind::PointerUp, 0, point});
+}
+
+void ScriptContext::Fail(const ScriptCommand& command, const std::string& problem) const {
+  engine::Log::Error("script " + scriptPath_ + ":" + std::to_string(command.line) + ": " +
+                     command.name + ": " + problem);
+}
+
+void ScriptContext::PushHeldEvents() {
+  std::vector<engine::InputEvent> held;
+  held.swap(nextFrame_);
+  for (const engine::InputEvent& event : held) engine::Input::Push(event);
+}
+
+void ScriptCommands::Register(ScriptCommandSpec spec) {
+  for (ScriptCommandSpec& existing : Specs()) {
+    if (existing.name == spec.name) {
+      existing = std::move(spec);
+      return;
+    }
+  }
+  Specs().push_back(std::move(spec));
+}
+
+const ScriptCommandSpec* ScriptCommands::Find(std::string_view name) {
+  for (const ScriptCommandSpec& spec : Specs()) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+std::vector<const ScriptCommandSpec*> ScriptCommands::All() {
+  std::vector<const ScriptCommandSpec*> all;
+  for (const ScriptCommandSpec& spec : Specs()) all.push_back(&spec);
+  return all;
+}
+
+ScriptCommandSpec::Check ScriptCommands::Words(std::size_t count) {
+  return [count](const ScriptCommand& c) {
+    return c.args.size() == count ? std::string() : WordCountProblem(count, c.args.size(), false);
+  };
+}
+
+ScriptCommandSpec::Check ScriptCommands::AtLeastWords(std::size_t count) {
+  return [count](const ScriptCommand& c) {
+    return c.args.size() >= count ? std::string() : WordCountProblem(count, c.args.size(), true);
+  };
+}
+
+ScriptCommandSpec::Check ScriptCommands::Numbers(std::size_t count) {
+  return [count](const ScriptCommand& c) {
+    if (c.args.size() != count) return WordCountProblem(count, c.args.size(), false);
+    for (const std::string& word : c.args) {
+      if (!ParseFiniteNumber(word)) return "'" + word + "' is not a number";
+    }
+    return std::string();
+  };
+}
+
+ScriptCommandSpec::Check ScriptCommands::OneOf(std::vector<std::string> words) {
+  return [words = std::move(words)](const ScriptCommand& c) {
+    std::string choices;
+    for (const std::string& w : words) choices += (choices.empty() ? "" : " or ") + w;
+    if (c.args.size() != 1) return "expected " + choices;
+    for (const std::string& w : words) {
+      if (c.args[0] == w) return std::string();
+    }
+    return "expected " + choices + ", got '" + c.args[0] + "'";
+  };
+}

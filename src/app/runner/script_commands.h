@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/runner/script.h"
+#include "engine/input/input.h"
+
+namespace engine {
+class Engine;
+}
+
+// What a running script command reaches besides the engine's own statics.
+class ScriptContext {
+ public:
+  ScriptContext(engine::Engine& engine, std::string scriptPath)
+      : engine_(engine), scriptPath_(std::move(scriptPath)) {}
+
+  engine::Engine& engine() { return engine_; }
+  // Queues EVENT for the input of the next frame (the second half of a tap or a key press).
+  void PushNextFrame(const engine::InputEvent& event) { nextFrame_.push_back(event); }
+  // A press at POINT now and its release one frame later.
+  void Tap(engine::Vector2 point);
+  // An error line in the game log for COMMAND; the run goes on.
+  void Fail(const ScriptCommand& command, const std::string& problem) const;
+
+  // Frame loop: hands the events queued for this frame to the input.
+  void PushHeldEvents();
+
+ private:
+  engine::Engine& engine_;
+  std::string scriptPath_;
+  std::vector<engine::InputEvent> nextFrame_;
+};
+
+// A script command: how its line is checked before the run, and what it does.
+struct ScriptCommandSpec {
+  using Check = std::function<std::string(const ScriptCommand&)>;  // the problem, empty if fine
+  using Run = std::function<void(const ScriptCommand&, ScriptContext&)>;
+
+  std::string name;
+  std::string usage;    // "tap X Y"
+  std::string summary;  // one line for --help
+  Check check;
+  Run run;
+};
+
+// The commands that scripts may use: the built-in ones, and those that other parts register
+// before the run (a window backend, a scene's autopilot).
+class ScriptCommands {
+ public:
+  static void Register(ScriptCommandSpec spec);  // replaces a command of the same name
+  static const ScriptCommandSpec* Find(std::string_view name);
+  static std::vector<const ScriptCommandSpec*> All();  // in registration order
+
+  // Argument checks for Register.
+  static ScriptCommandSpec::Check Words(std::size_t count);         // exactly COUNT words
+  static ScriptCommandSpec::Check AtLeastWords(std::size_t count);
+  static ScriptCommandSpec::Check Numbers(std::size_t count);       // exactly COUNT numbers
+  static ScriptCommandSpec::Check OneOf(std::vector<std::string> words);  // one of WORDS
+};

@@ -1,0 +1,114 @@
+#include "app/runner/state_dump.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "app/runner/atomic_file.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A float as the shortest decimal that reads back as it (0.1f is 0.1, not 0.100000001...).
+double Tidy(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+  if (ec != std::errc()) return value;
+  *end = '\0';
+  return std::strtod(buffer, nullptr);
+}
+
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.name;
+  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+    path = t->gameObject().name + "/" + path;
+  }
+  return path;
+}
+
+void AddText(const engine::GameObject& object, json& out) {
+  if (auto* field = object.GetComponent<engine::InputField>()) {
+    out["text"] = field->text;
+  } else if (auto* text = object.GetComponent<engine::Text>()) {
+    out["text"] = text->text;
+  } else if (auto* mesh = object.GetComponent<engine::TextMesh>()) {
+    out["text"] = mesh->text;
+  }
+}
+
+void AddLooks(const engine::GameObject& object, json& out) {
+  if (auto* group = object.GetComponent<engine::CanvasGroup>()) out["alpha"] = Tidy(group->alpha);
+  if (auto* renderer = object.GetComponent<engine::SpriteRenderer>()) {
+    out["sprite"] = renderer->sprite.name;
+  } else if (auto* image = object.GetComponent<engine::Image>()) {
+    out["sprite"] = image->sprite.name;
+  }
+}
+
+void AddPhysics(const engine::GameObject& object, json& out) {
+  if (auto* body = object.GetComponent<engine::Rigidbody2D>()) {
+    engine::Vector2 v = body->velocity();
+    out["velocity"] = json::array({Tidy(v.x), Tidy(v.y)});
+    out["simulated"] = body->simulated();
+  }
+  if (auto* collider = object.GetComponent<engine::Collider2D>()) {
+    out["trigger"] = collider->isTrigger();
+  }
+}
+
+json ObjectJson(const engine::GameObject& object) {
+  engine::Vector3 p = object.transform().position();
+  json out = {
+      {"path", PathOf(object)},
+      {"name", object.name},
+      {"active", object.activeInHierarchy()},
+      {"activeSelf", object.activeSelf()},
+      {"position", json::array({Tidy(p.x), Tidy(p.y), Tidy(p.z)})},
+      {"rotation", Tidy(engine::NormalizeAngle(object.transform().rotation()))},
+  };
+  AddText(object, out);
+  AddLooks(object, out);
+  AddPhysics(object, out);
+  return out;
+}
+
+json PrefsJson() {
+  json prefs = json::object();
+  for (const auto& [key, value] : engine::Prefs::Entries()) {
+    std::visit([&](const auto& v) { prefs[key] = v; }, value);
+  }
+  return prefs;
+}
+
+}  // namespace
+
+json StateDump(const engine::Scene& scene) {
+  json objects = json::array();
+  for (const engine::GameObject* object : scene.objects()) objects.push_back(ObjectJson(*object));
+  return {
+      {"scene", scene.name()},
+      {"time", engine::Time::time()},
+      {"realtime", engine::Time::realtimeSinceStartup()},
+      {"timeScale", Tidy(engine::Time::timeScale())},
+      {"masterVolume", Tidy(engine::AudioListener::volume())},
+      {"prefs", PrefsJson()},
+      {"objects", std::move(objects)},
+  };
+}
+
+bool WriteStateDump(const engine::Scene& scene, const std::string& path, std::string& problem) {
+  return WriteFileAtomically(path, StateDump(scene).dump(2) + "\n", problem);
+}

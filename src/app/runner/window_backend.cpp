@@ -1,0 +1,27 @@
+#include "app/runner/window_backend.h"
+
+#include <cstdlib>
+
+namespace {
+
+WindowBackends::Factory& TheFactory() {
+  static WindowBackends::Factory factory;
+  return factory;
+}
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
+
+void WindowBackends::Register(Factory factory) { TheFactory() = std::move(factory); }
+
+bool WindowBackends::Available() { return static_cast<bool>(TheFactory()); }
+
+std::unique_ptr<WindowBackend> WindowBackends::Create() {
+  return Available() ? TheFactory()() : nullptr;
+}
+
+bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
