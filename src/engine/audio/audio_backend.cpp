@@ -1,17 +1,24 @@
 #include "engine/audio/audio_backend.h"
 
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/headless_audio_backend.h"
 
 namespace engine {
 namespace {
 
-HeadlessAudioBackend& Silent() {
-  static HeadlessAudioBackend silent;
-  return silent;
-}
+// Used until a backend is set: plays and keeps nothing.
+class SilentBackend : public AudioBackend {
+ public:
+  void PlayClip(int, const AudioClip&, float, bool) override {}
+  void StopSource(int) override {}
+  void SetMasterVolume(float) override {}
+};
 
 AudioBackend* current = nullptr;
+
+AudioBackend& Silent() {
+  static AudioBackend& silent = *new SilentBackend;  // never ends: sources may stop at exit
+  return silent;
+}
 
 }  // namespace
 

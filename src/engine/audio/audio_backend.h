@@ -14,7 +14,7 @@ class AudioBackend {
   virtual void StopSource(int sourceId) = 0;  // the main sound and the one-shots
   virtual void SetMasterVolume(float volume) = 0;
 
-  // The backend in use; a silent recording one until another is set.
+  // The backend in use; a silent one that keeps nothing until another is set.
   static AudioBackend& Current();
   // Takes BACKEND (not owned; nothing for the silent default) and gives it the master volume.
   static void SetCurrent(AudioBackend* backend);

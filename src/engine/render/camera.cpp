@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 std::vector<Camera*>& LiveCameras() {
-  static std::vector<Camera*> cameras;
+  static auto& cameras = *new std::vector<Camera*>;  // never ends: cameras may end at exit
   return cameras;
 }
 
