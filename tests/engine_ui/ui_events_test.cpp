@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/listener_list.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/ui_rect.h"
 
@@ -218,4 +219,20 @@ TEST(InputFieldTest, DeleteBackwardRemovesWholeCharacters) {
   field.DeleteBackward();
   field.DeleteBackward();
   EXPECT_EQ(field.text, "");
+}
+
+TEST(ListenerListTest, ListenersAddedDuringACallRunFromTheNextCall) {
+  ListenerList<int> event;
+  std::vector<int> seen;
+  event.AddListener([&](int v) {
+    seen.push_back(v);
+    for (int i = 0; i < 8; ++i) event.AddListener([&](int w) { seen.push_back(-w); });  // grows
+  });
+  event.AddListener(nullptr);  // an empty listener is not kept
+  event.Invoke(1);
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  EXPECT_EQ(event.listenerCount(), 9u);
+  event.RemoveAllListeners();
+  event.Invoke(2);
+  EXPECT_EQ(seen.size(), 1u);
 }
