@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/math.h"
+
+class b2Body;
+
+namespace engine {
+
+class Transform;
+
+// The part of an object's world pose that a 2D body takes: position and rotation about z.
+struct BodyPose {
+  Vector2 position;
+  float rotation = 0;  // degrees
+  bool operator==(const BodyPose&) const = default;
+};
+
+BodyPose PoseOf(const Transform& t);
+Vector2 RotateBy(Vector2 v, float degrees);
+
+// Puts BODY at its object's pose when the object has moved since LAST (by code or with a
+// parent); LAST becomes the pose taken.
+void FollowTransform(b2Body& body, const Transform& t, BodyPose& last);
+
+}  // namespace engine
