@@ -1,0 +1,14 @@
+package android.content;
+
+public class Context {
+    private final String name;
+
+    public Context(String name) {
+        this.name = name;
+    }
+
+    @Override
+    public String toString() {
+        return name;
+    }
+}
