@@ -107,7 +107,7 @@ TEST(FrameOrderTest, TimeScaleZeroRunsNoFixedStepsButFramesGoOn) {
   Time::SetTimeScale(0);
   trace.clear();
   engine.Frame(0.1);
-  EXPECT_EQ(trace, (Trace{"Start", "Update", "LateUpdate"}));
+  EXPECT_EQ(trace, (Trace{"Start", "Update", "Tween", "LateUpdate"})) << "no FixedUpdate";
   EXPECT_EQ(Time::time(), 0);
   EXPECT_NEAR(Time::realtimeSinceStartup(), 0.1, 1e-9);
   Time::SetTimeScale(1);

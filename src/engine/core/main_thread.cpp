@@ -1,15 +1,16 @@
 #include "engine/core/main_thread.h"
 
-#include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
 
 struct Queue {
   std::mutex mutex;
-  std::deque<std::function<void()>> work;
+  std::vector<std::function<void()>> work;
+  std::vector<std::function<void()>> batch;  // kept between drains: no allocation when idle
   std::thread::id owner = std::this_thread::get_id();
 };
 
@@ -40,12 +41,17 @@ bool MainThread::IsCurrent() {
 
 void MainThread::Drain() {
   Queue& q = TheQueue();
-  std::deque<std::function<void()>> batch;
+  std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(q.mutex);
+    if (q.work.empty()) return;
+    batch.swap(q.batch);
     batch.swap(q.work);
   }
   for (auto& work : batch) work();
+  batch.clear();
+  std::lock_guard lock(q.mutex);
+  if (q.batch.capacity() < batch.capacity()) q.batch.swap(batch);
 }
 
 bool MainThread::HasPending() {

@@ -1,5 +1,6 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/task.h"
@@ -25,6 +26,7 @@ Engine::Engine() {
   Time::Reset();
   Application::ResetQuit();
   Input::Reset();
+  AudioListener::SetVolume(1);
   Tweens::Reset();
   Physics2D::Reset();
   PointerRouter::Reset();
