@@ -11,8 +11,8 @@ void AndroidStatusBar::SetVisibleOverContent() {
   if (!bridge->IsAndroid()) return;
   try {
     bridge->RunOnUiThread(bridge->CurrentActivity(), [](AndroidBridge& ui) {
-      JavaRef window = ui.CallObjectMethod(ui.CurrentActivity(), "getWindow",
-                                           "()Landroid/view/Window;");
+      JavaRef window =
+          ui.CallObjectMethod(ui.CurrentActivity(), "getWindow", "()Landroid/view/Window;");
       ui.CallVoidMethod(window, "clearFlags", "(I)V", {kFlagFullscreen});
       JavaRef decorView = ui.CallObjectMethod(window, "getDecorView", "()Landroid/view/View;");
       ui.CallVoidMethod(decorView, "setSystemUiVisibility", "(I)V",

@@ -22,8 +22,8 @@ void AndroidToast::Init() {
     activity = bridge->GetStaticObjectField(nimboPlayer, AndroidBridge::kCurrentActivityField,
                                             AndroidBridge::kActivityType);
   if (!context && activity)
-    context = bridge->CallObjectMethod(activity, "getApplicationContext",
-                                       "()Landroid/content/Context;");
+    context =
+        bridge->CallObjectMethod(activity, "getApplicationContext", "()Landroid/content/Context;");
 }
 
 void AndroidToast::ShowToast(const std::string& text) {
@@ -42,15 +42,15 @@ void AndroidToast::ShowToast(const std::string& text) {
     javaString = bridge->NewString(text);
     if (!bridge->IsAndroid()) return;
     // The step keeps its own references, so it shows this call's text whatever comes later.
-    bridge->RunOnUiThread(activity, [toastClass = Toast, ctx = context,
-                                     str = javaString](AndroidBridge& ui) {
-      std::int32_t shortLength = ui.GetStaticIntField(toastClass, "LENGTH_SHORT");
-      JavaRef toast = ui.CallStaticObjectMethod(
-          toastClass, "makeText",
-          "(Landroid/content/Context;Ljava/lang/CharSequence;I)Landroid/widget/Toast;",
-          {ctx, str, shortLength});
-      ui.CallVoidMethod(toast, "show", "()V");
-    });
+    bridge->RunOnUiThread(
+        activity, [toastClass = Toast, ctx = context, str = javaString](AndroidBridge& ui) {
+          std::int32_t shortLength = ui.GetStaticIntField(toastClass, "LENGTH_SHORT");
+          JavaRef toast = ui.CallStaticObjectMethod(
+              toastClass, "makeText",
+              "(Landroid/content/Context;Ljava/lang/CharSequence;I)Landroid/widget/Toast;",
+              {ctx, str, shortLength});
+          ui.CallVoidMethod(toast, "show", "()V");
+        });
   } catch (const AndroidBridgeError& error) {
     Log::Error(error.what());
   }

@@ -23,8 +23,8 @@ std::int32_t UserIdStringHash(std::u16string_view text) {
 
 std::string UserIdFor(std::int32_t graphicsDeviceID, std::string_view model,
                       std::int32_t subGroupSize) {
-  std::string text = std::to_string(graphicsDeviceID) + std::string(model) +
-                     std::to_string(subGroupSize);
+  std::string text =
+      std::to_string(graphicsDeviceID) + std::string(model) + std::to_string(subGroupSize);
   std::int32_t h = UserIdStringHash(Utf8ToUtf16(text));
   // The absolute value wraps: the least int32 has no positive counterpart and stays as it is.
   std::int32_t magnitude = h == INT32_MIN ? h : h < 0 ? -h : h;

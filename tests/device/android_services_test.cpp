@@ -23,9 +23,9 @@ class AndroidServices : public ::testing::Test {
     AndroidBridge::Install(bridge_);
   }
   void TearDown() override {
-    for (engine::JavaRef* field : {&AndroidToast::nimboPlayer, &AndroidToast::Toast,
-                                   &AndroidToast::javaString, &AndroidToast::activity,
-                                   &AndroidToast::context})
+    for (engine::JavaRef* field :
+         {&AndroidToast::nimboPlayer, &AndroidToast::Toast, &AndroidToast::javaString,
+          &AndroidToast::activity, &AndroidToast::context})
       *field = {};
     AndroidBridge::Install(nullptr);
     engine::Log::RemoveListener(listener_);
@@ -52,18 +52,16 @@ TEST_F(AndroidServices, TwoToastsInOneFrameShowEachItsOwnTextInOrder) {
   bridge_->RunUiSteps();
   EXPECT_THAT(bridge_->ShownToasts(), ElementsAre("first (0)", "第二 😀 (0)"));
   EXPECT_THAT(log_, ElementsAre("first", "第二 😀"));
-  EXPECT_THAT(CallsOn("main"),
-              ElementsAre("FindClass org.hoverbirds.engine.HoverPlayer",
-                          "FindClass android.widget.Toast", "NewString \"\"",
-                          "GetStaticObjectField HoverPlayer.currentActivity",
-                          "CallObjectMethod activity.getApplicationContext",
-                          "NewString \"first\"", "RunOnUiThread activity",
-                          "NewString \"第二 😀\"", "RunOnUiThread activity"));
+  EXPECT_THAT(
+      CallsOn("main"),
+      ElementsAre("FindClass org.hoverbirds.engine.HoverPlayer", "FindClass android.widget.Toast",
+                  "NewString \"\"", "GetStaticObjectField HoverPlayer.currentActivity",
+                  "CallObjectMethod activity.getApplicationContext", "NewString \"first\"",
+                  "RunOnUiThread activity", "NewString \"第二 😀\"", "RunOnUiThread activity"));
   EXPECT_THAT(CallsOn("ui"),
               ElementsAre("GetStaticIntField Toast.LENGTH_SHORT",
                           "CallStaticObjectMethod Toast.makeText(context, \"first\", 0)",
-                          "CallVoidMethod toast.show()",
-                          "GetStaticIntField Toast.LENGTH_SHORT",
+                          "CallVoidMethod toast.show()", "GetStaticIntField Toast.LENGTH_SHORT",
                           "CallStaticObjectMethod Toast.makeText(context, \"第二 😀\", 0)",
                           "CallVoidMethod toast.show()"));
 }
@@ -76,14 +74,13 @@ TEST_F(AndroidServices, ToastWithoutContextLogsTheFailureAndTheNextOneRetries) {
   AndroidToast::ShowToast("found");
   bridge_->RunUiSteps();
   EXPECT_THAT(bridge_->ShownToasts(), ElementsAre("found (0)"));
-  EXPECT_THAT(CallsOn("main"),
-              ElementsAre("FindClass org.hoverbirds.engine.HoverPlayer",
-                          "FindClass android.widget.Toast", "NewString \"\"",
-                          "GetStaticObjectField HoverPlayer.currentActivity",
-                          // the retry fills only what is missing
-                          "GetStaticObjectField HoverPlayer.currentActivity",
-                          "CallObjectMethod activity.getApplicationContext",
-                          "NewString \"found\"", "RunOnUiThread activity"));
+  EXPECT_THAT(CallsOn("main"), ElementsAre("FindClass org.hoverbirds.engine.HoverPlayer",
+                                           "FindClass android.widget.Toast", "NewString \"\"",
+                                           "GetStaticObjectField HoverPlayer.currentActivity",
+                                           // the retry fills only what is missing
+                                           "GetStaticObjectField HoverPlayer.currentActivity",
+                                           "CallObjectMethod activity.getApplicationContext",
+                                           "NewString \"found\"", "RunOnUiThread activity"));
 }
 
 TEST_F(AndroidServices, StatusBarFlagsAddUpAndEachStepAppliesItsOwnValue) {
@@ -93,15 +90,14 @@ TEST_F(AndroidServices, StatusBarFlagsAddUpAndEachStepAppliesItsOwnValue) {
   EXPECT_EQ(StatusBarManager::newStatusBarValue, 2048);
   bridge_->RunUiSteps();
   EXPECT_EQ(bridge_->WindowFlags(), 1024 | 2048);
-  EXPECT_THAT(CallsOn("ui"),
-              ElementsAre("FindClass org.hoverbirds.engine.HoverPlayer",
-                          "GetStaticObjectField HoverPlayer.currentActivity",
-                          "CallObjectMethod activity.getWindow",
-                          "CallVoidMethod window.setFlags(1024, 1024)",
-                          "FindClass org.hoverbirds.engine.HoverPlayer",
-                          "GetStaticObjectField HoverPlayer.currentActivity",
-                          "CallObjectMethod activity.getWindow",
-                          "CallVoidMethod window.setFlags(2048, 2048)"));
+  EXPECT_THAT(CallsOn("ui"), ElementsAre("FindClass org.hoverbirds.engine.HoverPlayer",
+                                         "GetStaticObjectField HoverPlayer.currentActivity",
+                                         "CallObjectMethod activity.getWindow",
+                                         "CallVoidMethod window.setFlags(1024, 1024)",
+                                         "FindClass org.hoverbirds.engine.HoverPlayer",
+                                         "GetStaticObjectField HoverPlayer.currentActivity",
+                                         "CallObjectMethod activity.getWindow",
+                                         "CallVoidMethod window.setFlags(2048, 2048)"));
   EXPECT_THAT(log_, ElementsAre(HasSubstr("RecordingActivity@"), HasSubstr("RecordingActivity@")));
   EXPECT_EQ(bridge_->LiveHandles(), 0u);
 }

@@ -1,3 +1,5 @@
+#include "engine/platform/device_info.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "device/device_integrity.h"
 #include "device/device_tool.h"
 #include "device/user_id_hash.h"
-#include "engine/platform/device_info.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +84,7 @@ TEST_F(FakeSystem, UserIdUsesTheGraphicsIdInDecimalAndTheModel) {
 
 TEST_F(FakeSystem, RootTracesAreAndroidSuperuserFilesOnly) {
   EXPECT_FALSE(HasRootTraces(root_));
-  Write("bin/su", "");       // a desktop's own su is no trace
+  Write("bin/su", "");  // a desktop's own su is no trace
   Write("usr/bin/su", "");
   EXPECT_FALSE(HasRootTraces(root_));
   Write("system/xbin/su", "");

@@ -1,10 +1,9 @@
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -64,7 +63,8 @@ class TinyHttpServer {
       {
         std::unique_lock lock(mutex_);
         if (requestLine_.empty()) requestLine_ = request.substr(0, request.find("\r\n"));
-        if (answer_.empty()) wake_.wait_for(lock, std::chrono::seconds(30), [this] { return stop_; });
+        if (answer_.empty())
+          wake_.wait_for(lock, std::chrono::seconds(30), [this] { return stop_; });
       }
       if (!answer_.empty()) send(client, answer_.data(), answer_.size(), MSG_NOSIGNAL);
       close(client);
@@ -127,8 +127,9 @@ TEST_F(ExtranetIp, StripsEveryLineBreakFromTheAnswer) {
 }
 
 TEST_F(ExtranetIp, AnErrorStatusOrAnOversizedAnswerGivesTheEmptyString) {
-  TinyHttpServer failing("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 11\r\n"
-                         "Connection: close\r\n\r\n203.0.113.7");
+  TinyHttpServer failing(
+      "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 11\r\n"
+      "Connection: close\r\n\r\n203.0.113.7");
   EXPECT_EQ(FetchFrom(failing), "");
   TinyHttpServer flooding(Ok(std::string(100 * 1024, '1')));
   EXPECT_EQ(FetchFrom(flooding), "");

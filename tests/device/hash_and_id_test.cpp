@@ -21,14 +21,14 @@ TEST(UserIdStringHash, MatchesFixedVectors) {
   };
   const Case cases[] = {
       {u"", 371857150},
-      {u"a", 372029373},          // odd length: the second half never moves
+      {u"a", 372029373},  // odd length: the second half never moves
       {u"ab", 1093630535},
       {u"abc", 1099313834},
       {u"Pixel 7", -1394884701},  // wraps to negative
       {u"中文", 1842450162},
-      {u"😀", 1126268081},        // a surrogate pair is two units
-      {std::u16string(u"ab\0cd", 5), 1093630535},   // a unit 0 ends the text ...
-      {std::u16string(u"abc\0e", 5), 1099313834},   // ... at an odd place too
+      {u"😀", 1126268081},                          // a surrogate pair is two units
+      {std::u16string(u"ab\0cd", 5), 1093630535},  // a unit 0 ends the text ...
+      {std::u16string(u"abc\0e", 5), 1099313834},  // ... at an odd place too
   };
   for (const Case& c : cases) EXPECT_EQ(UserIdStringHash(c.text), c.hash);
 }
@@ -45,10 +45,12 @@ TEST(UserIdFor, JoinsTheNumbersAndModelAndTakesTheWrappingAbsoluteValue) {
 TEST(Utf16, ConvertsBothWaysAndReplacesIllFormedText) {
   EXPECT_EQ(Utf8ToUtf16("aé中😀"), u"aé中😀");
   EXPECT_EQ(Utf16ToUtf8(u"aé中😀"), "aé中😀");
-  EXPECT_EQ(Utf8ToUtf16("a\xff" "b"), u"a\uFFFDb");
-  EXPECT_EQ(Utf8ToUtf16("\xe4\xb8"), u"\uFFFD\uFFFD");           // cut short
-  EXPECT_EQ(Utf8ToUtf16("\xc0\xaf"), u"\uFFFD\uFFFD");           // overlong
-  EXPECT_EQ(Utf8ToUtf16("\xed\xa0\x80"), u"\uFFFD\uFFFD\uFFFD"); // a surrogate
+  EXPECT_EQ(Utf8ToUtf16("a\xff"
+                        "b"),
+            u"a\uFFFDb");
+  EXPECT_EQ(Utf8ToUtf16("\xe4\xb8"), u"\uFFFD\uFFFD");            // cut short
+  EXPECT_EQ(Utf8ToUtf16("\xc0\xaf"), u"\uFFFD\uFFFD");            // overlong
+  EXPECT_EQ(Utf8ToUtf16("\xed\xa0\x80"), u"\uFFFD\uFFFD\uFFFD");  // a surrogate
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xef\xbf\xbd");
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -31,7 +30,8 @@ TEST(GetMACList, GivesTwelveUpperCaseHexDigitsAndTheNameWhenAsked) {
   std::vector<std::string> named = DeviceTool::GetMACList(OperationalStatus::Unknown, true);
   EXPECT_THAT(named, Contains("000000000000(lo)"));
   EXPECT_THAT(DeviceTool::GetMACList(OperationalStatus::Unknown, false), Contains("000000000000"));
-  EXPECT_THAT(DeviceTool::GetMACList(OperationalStatus::Up, true), Not(Contains("000000000000(lo)")));
+  EXPECT_THAT(DeviceTool::GetMACList(OperationalStatus::Up, true),
+              Not(Contains("000000000000(lo)")));
   std::regex form("([0-9A-F]{2})*\\([^()]+\\)");
   for (const auto& entry : DeviceTool::GetMACList(OperationalStatus::Up, true))
     EXPECT_TRUE(std::regex_match(entry, form)) << entry;
@@ -70,7 +70,8 @@ class IsolatedNetwork : public ::testing::Test {
       GTEST_SKIP() << "cannot make a network namespace here (needs root or user namespaces, "
                       "unshare and ip)";
   }
-  std::string tool_ = std::string(HB_BIN_DIR) + "/hoverbirds-device --prefs /nonexistent/prefs.json";
+  std::string tool_ =
+      std::string(HB_BIN_DIR) + "/hoverbirds-device --prefs /nonexistent/prefs.json";
 };
 
 TEST_F(IsolatedNetwork, OnlyLoopbackGivesItsAddressesAndNoInterfaceThatIsUp) {
@@ -84,9 +85,11 @@ TEST_F(IsolatedNetwork, OnlyLoopbackGivesItsAddressesAndNoInterfaceThatIsUp) {
 TEST_F(IsolatedNetwork, LastAddressWinsAndUpInterfacesAreListedByName) {
   auto lines = RunIsolated(
       "ip addr add 127.0.0.2/8 dev lo && "
-      "ip link add hbv0 address 02:00:00:00:00:0a type veth peer name hbv1 address 02:00:00:00:00:0b && "
+      "ip link add hbv0 address 02:00:00:00:00:0a type veth peer name hbv1 address "
+      "02:00:00:00:00:0b && "
       "ip link set hbv0 addrgenmode none && ip link set hbv1 addrgenmode none && "
-      "ip link set hbv0 up && ip link set hbv1 up && " + tool_);
+      "ip link set hbv0 up && ip link set hbv1 up && " +
+      tool_);
   if (!lines) GTEST_SKIP() << "cannot make a veth pair here";
   EXPECT_THAT(*lines, Contains("ipv4: 127.0.0.2"));
   EXPECT_THAT(Starting(*lines, "mac: "),

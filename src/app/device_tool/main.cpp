@@ -25,7 +25,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
     } else if (args[i] == "--prefs" && i + 1 < args.size() && !args[i + 1].empty()) {
       options.prefsPath = args[++i];
     } else {
-      std::string problem = args[i] == "--prefs" ? "--prefs needs a path" : "unknown argument " + args[i];
+      std::string problem =
+          args[i] == "--prefs" ? "--prefs needs a path" : "unknown argument " + args[i];
       std::fprintf(stderr, "hoverbirds-device: %s (usage: %s)\n", problem.c_str(), kUsage);
       return std::nullopt;
     }

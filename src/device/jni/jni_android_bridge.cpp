@@ -113,9 +113,12 @@ void JniAndroidBridge::Check(JNIEnv* env) const {
   jthrowable error = env->ExceptionOccurred();
   env->ExceptionClear();
   std::string text = "a Java exception";
-  auto described = static_cast<jstring>(toString_ ? env->CallObjectMethod(error, toString_) : nullptr);
-  if (env->ExceptionCheck()) env->ExceptionClear();
-  else if (described) text = ReadString(env, described);
+  auto described =
+      static_cast<jstring>(toString_ ? env->CallObjectMethod(error, toString_) : nullptr);
+  if (env->ExceptionCheck())
+    env->ExceptionClear();
+  else if (described)
+    text = ReadString(env, described);
   throw AndroidBridgeError(text);
 }
 
@@ -149,8 +152,10 @@ std::string JniAndroidBridge::ReadString(JNIEnv* env, jstring text) const {
 std::vector<jvalue> JniAndroidBridge::Values(const std::vector<JavaArg>& args) const {
   std::vector<jvalue> values(args.size());
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (const auto* ref = std::get_if<JavaRef>(&args[i])) values[i].l = Object(*ref);
-    else values[i].i = std::get<std::int32_t>(args[i]);
+    if (const auto* ref = std::get_if<JavaRef>(&args[i]))
+      values[i].l = Object(*ref);
+    else
+      values[i].i = std::get<std::int32_t>(args[i]);
   }
   return values;
 }
@@ -199,8 +204,8 @@ JavaRef JniAndroidBridge::CallObjectMethod(const JavaRef& target, std::string_vi
   JNIEnv* env = Env();
   LocalFrame frame(env);
   jobject self = NonNull(target, "CallObjectMethod");
-  jmethodID id = env->GetMethodID(env->GetObjectClass(self), Text(method).c_str(),
-                                  Text(signature).c_str());
+  jmethodID id =
+      env->GetMethodID(env->GetObjectClass(self), Text(method).c_str(), Text(signature).c_str());
   Check(env);
   jobject result = env->CallObjectMethodA(self, id, Values(args).data());
   Check(env);
@@ -208,13 +213,14 @@ JavaRef JniAndroidBridge::CallObjectMethod(const JavaRef& target, std::string_vi
 }
 
 void JniAndroidBridge::CallVoidMethod(const JavaRef& target, std::string_view method,
-                                      std::string_view signature, const std::vector<JavaArg>& args) {
+                                      std::string_view signature,
+                                      const std::vector<JavaArg>& args) {
   CheckJavaCall(signature, args, JavaKind::Void);
   JNIEnv* env = Env();
   LocalFrame frame(env);
   jobject self = NonNull(target, "CallVoidMethod");
-  jmethodID id = env->GetMethodID(env->GetObjectClass(self), Text(method).c_str(),
-                                  Text(signature).c_str());
+  jmethodID id =
+      env->GetMethodID(env->GetObjectClass(self), Text(method).c_str(), Text(signature).c_str());
   Check(env);
   env->CallVoidMethodA(self, id, Values(args).data());
   Check(env);
@@ -248,8 +254,8 @@ void JniAndroidBridge::RunOnUiThread(const JavaRef& activity,
   JNIEnv* env = Env();
   LocalFrame frame(env);
   jobject self = NonNull(activity, "runOnUiThread");
-  jmethodID id = env->GetMethodID(env->GetObjectClass(self), "runOnUiThread",
-                                  "(Ljava/lang/Runnable;)V");
+  jmethodID id =
+      env->GetMethodID(env->GetObjectClass(self), "runOnUiThread", "(Ljava/lang/Runnable;)V");
   Check(env);
   auto owned = std::make_unique<PendingStep>(PendingStep{weak_from_this(), std::move(step)});
   jobject runnable = env->NewObject(stepClass_, stepInit_, reinterpret_cast<jlong>(owned.get()));

@@ -43,7 +43,8 @@ JavaRef AndroidBridge::CurrentActivity() {
 
 JavaRef AndroidBridge::Adopt(JavaHandle handle) {
   JavaRef ref;
-  if (handle != 0) ref.slot_ = std::make_shared<const JavaRef::Slot>(weak_from_this(), this, handle);
+  if (handle != 0)
+    ref.slot_ = std::make_shared<const JavaRef::Slot>(weak_from_this(), this, handle);
   return ref;
 }
 

@@ -60,7 +60,8 @@ std::string DesktopAndroidBridge::ToString(const JavaRef& object) {
   return object ? Describe(object) : "null";
 }
 
-void DesktopAndroidBridge::RunOnUiThread(const JavaRef& activity, std::function<void(AndroidBridge&)>) {
+void DesktopAndroidBridge::RunOnUiThread(const JavaRef& activity,
+                                         std::function<void(AndroidBridge&)>) {
   Describe(activity);
   throw AndroidBridgeError("not running on Android: there is no Android UI thread");
 }

@@ -49,7 +49,8 @@ std::filesystem::path FirstGraphicsCard() {
   std::filesystem::path best;
   long bestNumber = LONG_MAX;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(UnderRoot("/sys/class/drm"), error)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(UnderRoot("/sys/class/drm"), error)) {
     std::string name = entry.path().filename().string();
     if (name.size() <= 4 || name.compare(0, 4, "card") != 0) continue;
     char* end = nullptr;
@@ -80,7 +81,9 @@ std::string DeviceInfo::DeviceName() {
   return name;
 }
 
-std::string DeviceInfo::DeviceModel() { return FirstLine(UnderRoot("/sys/class/dmi/id/product_name")); }
+std::string DeviceInfo::DeviceModel() {
+  return FirstLine(UnderRoot("/sys/class/dmi/id/product_name"));
+}
 
 std::string DeviceInfo::DeviceUniqueIdentifier() {
   for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {

@@ -26,10 +26,20 @@ JavaKind ReadType(std::string_view signature, std::size_t& pos) {
   }
   ++pos;
   switch (c) {
-    case 'V': return JavaKind::Void;
-    case 'I': return JavaKind::Int;
-    case 'Z': case 'B': case 'C': case 'S': case 'J': case 'F': case 'D': return JavaKind::Other;
-    default: Malformed(signature);
+    case 'V':
+      return JavaKind::Void;
+    case 'I':
+      return JavaKind::Int;
+    case 'Z':
+    case 'B':
+    case 'C':
+    case 'S':
+    case 'J':
+    case 'F':
+    case 'D':
+      return JavaKind::Other;
+    default:
+      Malformed(signature);
   }
 }
 

@@ -77,14 +77,22 @@ std::string RecordingAndroidBridge::Name(const JavaRef& ref) const {
 
 std::string RecordingAndroidBridge::Name(const Object& object) const {
   switch (object.kind) {
-    case Kind::PlayerClass: return "HoverPlayer";
-    case Kind::ToastClass: return "Toast";
-    case Kind::Activity: return "activity";
-    case Kind::Context: return "context";
-    case Kind::Window: return "window";
-    case Kind::DecorView: return "decorView";
-    case Kind::String: return "\"" + object.text + "\"";
-    case Kind::Toast: return "toast";
+    case Kind::PlayerClass:
+      return "HoverPlayer";
+    case Kind::ToastClass:
+      return "Toast";
+    case Kind::Activity:
+      return "activity";
+    case Kind::Context:
+      return "context";
+    case Kind::Window:
+      return "window";
+    case Kind::DecorView:
+      return "decorView";
+    case Kind::String:
+      return "\"" + object.text + "\"";
+    case Kind::Toast:
+      return "toast";
   }
   return "?";
 }
@@ -211,7 +219,8 @@ std::string RecordingAndroidBridge::ToString(const JavaRef& object) {
   return object ? "RecordingActivity@" + std::to_string(HandleOf(object)) : "null";
 }
 
-void RecordingAndroidBridge::RunOnUiThread(const JavaRef& activity, std::function<void(AndroidBridge&)> step) {
+void RecordingAndroidBridge::RunOnUiThread(const JavaRef& activity,
+                                           std::function<void(AndroidBridge&)> step) {
   {
     std::lock_guard lock(mutex_);
     Record("RunOnUiThread " + Name(activity));

@@ -1,7 +1,7 @@
-#include <jni.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <jni.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,8 +31,10 @@ namespace {
 // One JVM for the process (JNI allows no second one), on the stand-in classes and the
 // bridge's Java half, compiled at the first use. Null when that cannot be done.
 JavaVM* Vm() {
-  static JavaVM* vm = [] () -> JavaVM* {
-    std::string classes = std::string(HB_TEST_WORK_DIR) + "/device-jni-classes";
+  static JavaVM* vm = []() -> JavaVM* {
+    // One folder per process: ctest runs each test in a process of its own, side by side.
+    std::string classes =
+        std::string(HB_TEST_WORK_DIR) + "/device-jni-classes-" + std::to_string(getpid());
     std::filesystem::remove_all(classes);
     std::string javac = std::string(HB_JAVAC).empty() ? "javac" : HB_JAVAC;
     std::string compile = javac + " -encoding UTF-8 -d " + classes + " $(find " +
@@ -66,9 +68,9 @@ class JniBridge : public ::testing::Test {
   }
   void TearDown() override {
     if (!bridge_) return;
-    for (engine::JavaRef* field : {&AndroidToast::nimboPlayer, &AndroidToast::Toast,
-                                   &AndroidToast::javaString, &AndroidToast::activity,
-                                   &AndroidToast::context})
+    for (engine::JavaRef* field :
+         {&AndroidToast::nimboPlayer, &AndroidToast::Toast, &AndroidToast::javaString,
+          &AndroidToast::activity, &AndroidToast::context})
       *field = {};
     AndroidBridge::Install(nullptr);
     engine::Log::RemoveListener(listener_);
@@ -129,11 +131,11 @@ class JniBridge : public ::testing::Test {
   int WindowFlags() {
     jobject activity = CurrentActivity();
     jobject window = env_->CallObjectMethod(
-        activity, env_->GetMethodID(env_->GetObjectClass(activity), "getWindow",
-                                    "()Landroid/view/Window;"));
+        activity,
+        env_->GetMethodID(env_->GetObjectClass(activity), "getWindow", "()Landroid/view/Window;"));
     Checked();
-    int flags = env_->CallIntMethod(window,
-                                    env_->GetMethodID(env_->GetObjectClass(window), "flags", "()I"));
+    int flags = env_->CallIntMethod(
+        window, env_->GetMethodID(env_->GetObjectClass(window), "flags", "()I"));
     Checked();
     return flags;
   }
@@ -149,14 +151,15 @@ TEST_F(JniBridge, ToastsAndWindowFlagsReachJavaInOrder) {
   AndroidToast::ShowToast("第二 😀");
   StatusBarManager::Hide();
   StatusBarManager::Show();
-  EXPECT_THAT(TakeCalls(), ElementsAre("main: getApplicationContext", "main: runOnUiThread",
-                                       "main: runOnUiThread", "main: runOnUiThread",
-                                       "main: runOnUiThread"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("main: getApplicationContext", "main: runOnUiThread",
+                          "main: runOnUiThread", "main: runOnUiThread", "main: runOnUiThread"));
   RunUiSteps();
-  EXPECT_THAT(TakeCalls(), ElementsAre("ui: makeText application context first 0", "ui: show first 0",
-                                       "ui: makeText application context 第二 😀 0",
-                                       "ui: show 第二 😀 0", "ui: getWindow", "ui: setFlags 1024 1024",
-                                       "ui: getWindow", "ui: setFlags 2048 2048"));
+  EXPECT_THAT(
+      TakeCalls(),
+      ElementsAre("ui: makeText application context first 0", "ui: show first 0",
+                  "ui: makeText application context 第二 😀 0", "ui: show 第二 😀 0", "ui: getWindow",
+                  "ui: setFlags 1024 1024", "ui: getWindow", "ui: setFlags 2048 2048"));
   EXPECT_EQ(WindowFlags(), 1024 | 2048);
   EXPECT_THAT(log_, ElementsAre("first", "第二 😀", "stand-in activity", "stand-in activity"));
 }
@@ -186,8 +189,9 @@ TEST_F(JniBridge, AnErrorInAUiStepGoesOnAsAJavaException) {
   Checked();
   StatusBarManager::Hide();
   RunUiSteps();
-  EXPECT_THAT(TakeCalls(), ElementsAre("main: runOnUiThread", "ui: getWindow",
-                                       "ui: uncaught java.lang.NullPointerException: CallVoidMethod"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("main: runOnUiThread", "ui: getWindow",
+                          "ui: uncaught java.lang.NullPointerException: CallVoidMethod"));
 }
 
 TEST_F(JniBridge, TextSurvivesTheTripAndOtherThreadsAttach) {
