@@ -42,6 +42,10 @@ struct SwitchCase {
   Trace atFloor;  // what the bird hears below the ledge
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+  *out << (c.switchBird ? "the bird turns trigger" : "the ledge turns trigger");
+}
+
 class TriggerSwitchTest : public PhysicsTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(TriggerSwitchTest, ColliderTurnedTriggerInHandlerLetsTheBodyFallThrough) {
