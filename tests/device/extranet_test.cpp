@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,11 +8,15 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
 
 #include "device/device_tool.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -149,6 +154,23 @@ TEST_F(ExtranetIp, NoEndpointOrOneThatIsNotHttpFetchesNothing) {
     setenv("HOVERBIRDS_IP_ENDPOINT", endpoint, 1);
     EXPECT_EQ(DeviceTool::GetExtranetIp(), "") << endpoint;
   }
+}
+
+TEST_F(ExtranetIp, TheDeviceToolPrintsItOnlyWhenAsked) {
+  TinyHttpServer server(Ok("198.51.100.9\r\n"));
+  setenv("HOVERBIRDS_IP_ENDPOINT", server.Url().c_str(), 1);
+  auto run = [](const std::string& args) {
+    std::string line =
+        std::string(HB_BIN_DIR) + "/hoverbirds-device --prefs /nonexistent/p.json" + args;
+    std::FILE* pipe = popen(line.c_str(), "r");
+    std::string output;
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    if (pipe) pclose(pipe);
+    return output;
+  };
+  EXPECT_THAT(run(""), Not(HasSubstr("extranet:")));
+  EXPECT_THAT(run(" --extranet"), HasSubstr("\nextranet: 198.51.100.9\n"));
 }
 
 }  // namespace

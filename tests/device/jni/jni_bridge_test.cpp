@@ -35,7 +35,8 @@ JavaVM* Vm() {
     // One folder per process: ctest runs each test in a process of its own, side by side.
     std::string classes =
         std::string(HB_TEST_WORK_DIR) + "/device-jni-classes-" + std::to_string(getpid());
-    std::filesystem::remove_all(classes);
+    static const std::string folder = classes;
+    std::atexit([] { std::filesystem::remove_all(folder); });
     std::string javac = std::string(HB_JAVAC).empty() ? "javac" : HB_JAVAC;
     std::string compile = javac + " -encoding UTF-8 -d " + classes + " $(find " +
                           HB_STANDIN_JAVA_DIR + " " + HB_BRIDGE_JAVA_DIR + " -name '*.java')";
