@@ -98,7 +98,7 @@ TEST_F(AndroidServices, StatusBarFlagsAddUpAndEachStepAppliesItsOwnValue) {
                                          "GetStaticObjectField HoverPlayer.currentActivity",
                                          "CallObjectMethod activity.getWindow",
                                          "CallVoidMethod window.setFlags(2048, 2048)"));
-  EXPECT_THAT(log_, ElementsAre(HasSubstr("RecordingActivity@"), HasSubstr("RecordingActivity@")));
+  EXPECT_THAT(log_, ElementsAre(HasSubstr("activity@"), HasSubstr("activity@")));
   EXPECT_EQ(bridge_->LiveHandles(), 0u);
 }
 

@@ -216,7 +216,7 @@ JavaRef RecordingAndroidBridge::Invoke(const JavaRef& target, std::string_view m
 std::string RecordingAndroidBridge::ToString(const JavaRef& object) {
   std::lock_guard lock(mutex_);
   Record("ToString " + Name(object));
-  return object ? "RecordingActivity@" + std::to_string(HandleOf(object)) : "null";
+  return object ? Name(object) + "@" + std::to_string(HandleOf(object)) : "null";
 }
 
 void RecordingAndroidBridge::RunOnUiThread(const JavaRef& activity,
