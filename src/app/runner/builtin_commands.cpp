@@ -57,9 +57,13 @@ void RegisterPointerCommands() {
   SC::Register({"tap", "tap X Y", "the primary pointer goes down at pixel (X, Y), up a frame later",
                 SC::Numbers(2), [](auto& c, auto& ctx) { ctx.Tap(PointOf(c)); }});
   SC::Register({"down", "down X Y", "the primary pointer goes down at pixel (X, Y)", SC::Numbers(2),
-                [](auto& c, auto&) { engine::Input::Push({Kind::PointerDown, 0, PointOf(c)}); }});
+                [](auto& c, auto&) {
+                  engine::Input::Push({Kind::PointerDown, 0, PointOf(c)});
+                }});
   SC::Register({"up", "up X Y", "the primary pointer comes up at pixel (X, Y)", SC::Numbers(2),
-                [](auto& c, auto&) { engine::Input::Push({Kind::PointerUp, 0, PointOf(c)}); }});
+                [](auto& c, auto&) {
+                  engine::Input::Push({Kind::PointerUp, 0, PointOf(c)});
+                }});
   SC::Register({"click", "click NAME", "a tap at the screen centre of the active object NAME",
                 SC::Words(1), Click});
   SC::Register({"type", "type NAME TEXT...",
@@ -80,8 +84,7 @@ void RegisterApplicationCommands() {
                 [](auto&, auto& ctx) { ctx.engine().Pause(true); }});
   SC::Register({"resume", "resume", "the application resumes", SC::Words(0),
                 [](auto&, auto& ctx) { ctx.engine().Pause(false); }});
-  SC::Register({"clock", "clock +S|-S", "the device wall clock jumps by S seconds",
-                SC::Numbers(1),
+  SC::Register({"clock", "clock +S|-S", "the device wall clock jumps by S seconds", SC::Numbers(1),
                 [](auto& c, auto&) { engine::WallClock::Shift(*ParseFiniteNumber(c.args[0])); }});
   SC::Register({"dump", "dump PATH", "write a state dump to PATH now", SC::AtLeastWords(1), Dump});
   SC::Register({"quit", "quit", "quit the application, as the platform would", SC::Words(0),

@@ -46,7 +46,8 @@ std::string CheckInput(const std::vector<std::string>& args, Plan& plan) {
 
 std::unique_ptr<WindowBackend> OpenWindow(const RunOptions& options, const std::string& program,
                                           std::string& problem) {
-  const std::string howTo = "run with --headless, or under xvfb-run (xvfb-run -a " + program + ")";
+  const std::string howTo =
+      "run with --headless, or under xvfb-run (xvfb-run -a " + program + " [options])";
   if (!HasDisplay()) {
     problem = "no display for a window (DISPLAY and WAYLAND_DISPLAY are unset): " + howTo;
     return nullptr;
@@ -83,8 +84,7 @@ bool Configure(const RunOptions& options, bool isTapTap, std::string& problem) {
   engine::LaunchConfig::Current() = {isTapTap, options.debug, options.autopilot};
   engine::Screen::SetSize(options.screenWidth, options.screenHeight);
   StartClocks(options);
-  engine::Prefs::Open(options.prefsPath.empty() ? engine::Prefs::DefaultPath()
-                                                : options.prefsPath);
+  engine::Prefs::Open(options.prefsPath.empty() ? engine::Prefs::DefaultPath() : options.prefsPath);
   return true;
 }
 
@@ -119,7 +119,8 @@ int RunGame(const std::vector<std::string>& args, const std::string& program, bo
     return 0;
   }
   std::unique_ptr<WindowBackend> window;
-  if (problem.empty() && !plan.options.headless) window = OpenWindow(plan.options, program, problem);
+  if (problem.empty() && !plan.options.headless)
+    window = OpenWindow(plan.options, program, problem);
   if (problem.empty()) Configure(plan.options, isTapTap, problem);
   if (!problem.empty()) {
     err << program << ": " << problem << "\n";
@@ -132,6 +133,7 @@ int RunGame(const std::vector<std::string>& args, const std::string& program, bo
 
 int RunGame(int argc, char** argv, bool isTapTap) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "hoverbirds";
+  std::string program =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "hoverbirds";
   return RunGame(args, program, isTapTap, std::cout, std::cerr);
 }

@@ -27,7 +27,8 @@ std::string ReadFps(const std::string& value, RunOptions& out) {
 std::string ReadScreen(const std::string& value, RunOptions& out) {
   std::size_t x = value.find_first_of("xX");
   std::optional<int> width = PositiveInt(value.substr(0, x));
-  std::optional<int> height = x == std::string::npos ? std::nullopt : PositiveInt(value.substr(x + 1));
+  std::optional<int> height =
+      x == std::string::npos ? std::nullopt : PositiveInt(value.substr(x + 1));
   if (!width || !height) return "expected WIDTHxHEIGHT in pixels, got '" + value + "'";
   out.screenWidth = *width;
   out.screenHeight = *height;

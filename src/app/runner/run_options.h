@@ -10,19 +10,19 @@
 struct RunOptions {
   bool help = false;
   bool headless = false;
-  std::string scriptPath;             // empty: no script
-  std::optional<double> seconds;      // stop after this much real time
+  std::string scriptPath;         // empty: no script
+  std::optional<double> seconds;  // stop after this much real time
   int fps = 60;
   int screenWidth = 540;
   int screenHeight = 960;
   std::string scene = "Main";
-  std::string prefsPath;              // empty: the store's default file
-  std::string logPath;                // empty: standard error
-  std::optional<std::uint64_t> seed;  // empty: from the clock
+  std::string prefsPath;                       // empty: the store's default file
+  std::string logPath;                         // empty: standard error
+  std::optional<std::uint64_t> seed;           // empty: from the clock
   std::optional<engine::LocalDateTime> clock;  // empty: the system clock
   bool debug = false;
   bool autopilot = false;
-  std::string dumpPath;               // empty: no dump at the end
+  std::string dumpPath;  // empty: no dump at the end
 
   static constexpr double kDefaultHeadlessSeconds = 30;
   // The real-time limit of the run: --seconds, else 30 s headless; none for a window.

@@ -79,8 +79,8 @@ bool LoadScript(const std::string& path, Script& out, std::string& problem) {
   std::error_code ec;
   std::ifstream in(path, std::ios::binary);
   if (!in || std::filesystem::is_directory(path, ec)) {
-    problem = "script " + path + ": cannot read it (" +
-              (in ? "a directory" : std::strerror(errno)) + ")";
+    problem =
+        "script " + path + ": cannot read it (" + (in ? "a directory" : std::strerror(errno)) + ")";
     return false;
   }
   std::ostringstream text;

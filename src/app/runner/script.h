@@ -23,5 +23,4 @@ struct Script {
 
 // Reads and checks the whole file; false with a one-line problem "script PATH:LINE: ...".
 bool LoadScript(const std::string& path, Script& out, std::string& problem);
-bool ParseScript(std::string_view text, const std::string& path, Script& out,
-                 std::string& problem);
+bool ParseScript(std::string_view text, const std::string& path, Script& out, std::string& problem);

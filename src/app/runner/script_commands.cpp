@@ -24,7 +24,8 @@ std::deque<ScriptCommandSpec>& Specs() {
 
 std::string WordCountProblem(std::size_t expected, std::size_t got, bool atLeast) {
   std::string n = std::to_string(expected);
-  std::string want = (atLeast ? "at least " : "") + n + (expected == 1 ? " argument" : " arguments");
+  std::string want =
+      (atLeast ? "at least " : "") + n + (expected == 1 ? " argument" : " arguments");
   return "expected " + want + ", got " + std::to_string(got);
 }
 

@@ -55,8 +55,8 @@ class ScriptCommands {
   static std::vector<const ScriptCommandSpec*> All();  // in registration order
 
   // Argument checks for Register.
-  static ScriptCommandSpec::Check Words(std::size_t count);         // exactly COUNT words
+  static ScriptCommandSpec::Check Words(std::size_t count);  // exactly COUNT words
   static ScriptCommandSpec::Check AtLeastWords(std::size_t count);
-  static ScriptCommandSpec::Check Numbers(std::size_t count);       // exactly COUNT numbers
+  static ScriptCommandSpec::Check Numbers(std::size_t count);             // exactly COUNT numbers
   static ScriptCommandSpec::Check OneOf(std::vector<std::string> words);  // one of WORDS
 };

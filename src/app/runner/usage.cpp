@@ -28,7 +28,8 @@ constexpr const char* kOptions = R"(options:
   --help            this text
 )";
 
-constexpr const char* kScript = R"(script: one command a line, "TIME COMMAND ARGS...", TIME in seconds of real time
+constexpr const char* kScript =
+    R"(script: one command a line, "TIME COMMAND ARGS...", TIME in seconds of real time
 from the start; "#" starts a comment. A command runs at the start of the first frame
 at or after its time. Commands:
 )";
