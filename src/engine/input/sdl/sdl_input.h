@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/input/sdl/finger_pointers.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlWindow;
+
+// Turns SDL's events into the engine's input: the left mouse button and each finger as pointers
+// (pointer 0 the primary one), Escape and the Android back key as the back key, Return, keys
+// 1-4 as taps in the middle of the tap strips of the birds in play, and typed text into the
+// focused text input. Also follows the window's size, focus and closing.
+class SdlInput {
+ public:
+  using PlayerCount = std::function<int()>;
+  using Notify = std::function<void(bool)>;
+
+  explicit SdlInput(const SdlWindow& window) : window_(window) {}
+
+  void SetPlayerCount(PlayerCount count) { playerCount_ = std::move(count); }  // none: no key taps
+  void OnFocus(Notify notify) { onFocus_ = std::move(notify); }
+  void OnPause(Notify notify) { onPause_ = std::move(notify); }
+
+  // Handles every pending event; false once the window was closed.
+  bool Pump();
+  // One event; false when it closes the window.
+  bool Handle(const SDL_Event& event);
+
+ private:
+  void PushPointer(InputEvent::Kind kind, int pointer, float x, float y);
+  void HandleKey(const SDL_Event& event);
+  void HandleWindow(const SDL_Event& event);
+  void TapStrip(int number);
+  void FollowTextFocus();
+
+  const SdlWindow& window_;
+  PlayerCount playerCount_;
+  Notify onFocus_, onPause_;
+  FingerPointers fingers_;
+  std::vector<InputEvent> nextPump_;  // the releases of key taps
+  bool typing_ = true;  // SDL starts with text input on; the first pump turns it off
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/sdl/art/drawings.h"
+#include "engine/render/sdl/art/shapes.h"
+
+namespace engine::art {
+namespace {
+
+constexpr Rgba kOutline{45, 32, 40, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kBlack{20, 20, 25, 255};
+constexpr Rgba kBeakTop{250, 125, 40, 255};
+constexpr Rgba kBeakBottom{225, 90, 30, 255};
+
+void Outlined(Picture& p, const Shape& s, Rgba colour, float outline = 2.5f) {
+  Fill(p, Grow(s, outline), kOutline);
+  Fill(p, s, colour);
+}
+
+Shape Wing(int frame) {
+  switch (frame) {
+    case 0: return Rotate(Ellipse({18, 17}, 11, 7), {18, 17}, 25);
+    case 2: return Rotate(Ellipse({18, 32}, 11, 7), {18, 32}, -25);
+    default: return Ellipse({17, 25}, 12, 6);
+  }
+}
+
+}  // namespace
+
+// 68 x 48, facing right; the middle of the body is the plain body colour.
+Picture DrawBird(Rgba body, int wingFrame) {
+  Picture p(68, 48);
+  Outlined(p, Ellipse({33, 25}, 25, 20), body);
+  Fill(p, Ellipse({37, 36}, 16, 7), Mix(body, kWhite, 0.45f));
+  Outlined(p, Circle({47, 15}, 8.5f), kWhite, 2);
+  Fill(p, Circle({50, 15}, 3.5f), kBlack);
+  Outlined(p, RoundedBox(49, 30, 15, 6, 3), kBeakBottom, 2);
+  Outlined(p, RoundedBox(51, 24, 16, 7, 3.5f), kBeakTop, 2);
+  Outlined(p, Wing(wingFrame), Mix(body, kWhite, 0.35f), 2);
+  return p;
+}
+
+}  // namespace engine::art

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/render/sdl/art/picture.h"
+
+// The game's pictures, each drawn by code at its natural size.
+namespace engine::art {
+
+Picture DrawBird(Rgba body, int wingFrame);  // wing frames 0 (up), 1 (middle), 2 (down)
+Picture DrawPillar();                        // the cap at the top; a top pillar is turned over
+Picture DrawBackground();                    // repeats seamlessly from left to right
+Picture DrawGround();                        // likewise
+Picture DrawCloud();
+Picture DrawPanel();
+Picture DrawButton();
+Picture DrawSoundIcon(bool on);
+Picture DrawFlame();
+Picture DrawMedal();
+Picture DrawNewBest();
+Picture DrawTapHint();
+
+}  // namespace engine::art

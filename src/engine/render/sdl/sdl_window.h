@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+// The game's window and its renderer: resizable, presented in step with the display (vsync).
+// The engine's Screen follows the size of what the renderer draws on.
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+  ~SdlWindow();
+
+  // Starts SDL's video and opens a WIDTH x HEIGHT window; false with the PROBLEM.
+  bool Open(const std::string& title, int width, int height, std::string& problem);
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // Hands the size of the drawing area to engine::Screen.
+  void UpdateScreenSize() const;
+  // Window coordinates to drawing-area pixels (they differ on high-density displays).
+  float pixelsPerWindowUnit() const;
+
+  // The next Present writes the frame to a PNG file at PATH first.
+  void RequestShot(std::string path) { shotPath_ = std::move(path); }
+  void Present();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool videoStarted_ = false;
+  std::string shotPath_;
+};
+
+}  // namespace engine

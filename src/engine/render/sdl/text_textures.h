@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui/text_alignment.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Text drawn to textures in white (tinted when drawn) with one font in every size, kept while
+// they are in use: a text not drawn for a while is dropped.
+class TextTextures {
+ public:
+  struct Line {
+    SDL_Texture* texture = nullptr;  // nothing for empty text or when there is no font
+    int width = 0, height = 0;
+  };
+  struct Style {
+    int pixelSize = 16;
+    bool bold = false;
+    int wrapWidth = 0;  // pixels; 0 wraps only at line breaks
+    TextAlignment alignment = TextAlignment::MiddleCenter;  // of wrapped lines
+    bool operator==(const Style&) const = default;
+  };
+
+  explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  TextTextures(const TextTextures&) = delete;
+  TextTextures& operator=(const TextTextures&) = delete;
+  ~TextTextures();
+
+  // Opens the font (see FindFont); false with the PROBLEM, and texts then draw as nothing.
+  bool Open(std::string& problem);
+  Line Get(const std::string& utf8, const Style& style);
+  // After each frame: drops the texts that were not drawn in the last few frames.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    Line line;
+    long long lastUsed = 0;
+  };
+  Line Make(const std::string& utf8, const Style& style);
+
+  SDL_Renderer* renderer_;
+  TTF_Font* font_ = nullptr;
+  bool ttfStarted_ = false;
+  long long frame_ = 0;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace engine

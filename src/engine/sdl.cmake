@@ -1,0 +1,7 @@
+# The desktop side of the engine. hb_engine_media: the pictures and sounds the game makes for
+# itself and the microphone level, plain code that headless builds may use too. hb_engine_sdl:
+# the SDL2 window, renderer, mixer, microphone and input devices.
+hb_module(hb_engine_media DIRS render/sdl/art audio/sdl/synth audio/sdl/voice DEPS hb_engine_ui)
+hb_module(hb_engine_sdl DIRS render/sdl audio/sdl input/sdl
+  EXCLUDE "/render/sdl/art/" "/audio/sdl/synth/" "/audio/sdl/voice/"
+  DEPS hb_engine_media hb_engine_runtime PkgConfig::SDL2)
