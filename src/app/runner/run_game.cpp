@@ -75,17 +75,17 @@ void StartClocks(const RunOptions& options) {
                                     : static_cast<std::uint64_t>(now.time_since_epoch().count()));
 }
 
-// The process-wide state of the run; false with the PROBLEM when the log cannot be opened.
-bool Configure(const RunOptions& options, bool isTapTap, std::string& problem) {
+// Sets the process-wide state of the run; sets the PROBLEM when the log cannot be opened.
+void Configure(const RunOptions& options, bool isTapTap, std::string& problem) {
   if (!options.logPath.empty() && !engine::Log::ToFile(options.logPath)) {
     problem = "--log: cannot open " + options.logPath + " (" + std::strerror(errno) + ")";
-    return false;
+    return;
   }
-  engine::LaunchConfig::Current() = {isTapTap, options.debug, options.autopilot};
+  engine::LaunchConfig::Current() = {
+      .isTapTap = isTapTap, .debug = options.debug, .autopilot = options.autopilot};
   engine::Screen::SetSize(options.screenWidth, options.screenHeight);
   StartClocks(options);
   engine::Prefs::Open(options.prefsPath.empty() ? engine::Prefs::DefaultPath() : options.prefsPath);
-  return true;
 }
 
 // Runs the first scene to the end of the run and quits; returns the exit code.
