@@ -39,10 +39,10 @@ std::string ParseLine(std::string_view body, ScriptCommand& out) {
   if (out.name.empty()) return "missing command after the time";
   out.text = body;
   while (!body.empty()) out.args.emplace_back(TakeWord(body));
-  const ScriptCommandSpec* spec = ScriptCommands::Find(out.name);
-  if (!spec) return "unknown command '" + out.name + "'";
-  std::string why = spec->check ? spec->check(out) : std::string();
-  return why.empty() ? why : out.name + ": " + why + " (usage: " + spec->usage + ")";
+  const ScriptCommandDef* def = ScriptCommands::Find(out.name);
+  if (!def) return "unknown command '" + out.name + "'";
+  std::string why = def->check ? def->check(out) : std::string();
+  return why.empty() ? why : out.name + ": " + why + " (usage: " + def->usage + ")";
 }
 
 }  // namespace

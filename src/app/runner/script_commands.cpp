@@ -9,17 +9,17 @@
 namespace {
 
 struct Registry {
-  std::deque<ScriptCommandSpec> specs;  // stable addresses for Find
+  std::deque<ScriptCommandDef> defs;  // stable addresses for Find
   bool builtinsAdded = false;
 };
 
-std::deque<ScriptCommandSpec>& Specs() {
+std::deque<ScriptCommandDef>& Defs() {
   static Registry registry;
   if (!registry.builtinsAdded) {
     registry.builtinsAdded = true;
     RegisterBuiltinCommands();
   }
-  return registry.specs;
+  return registry.defs;
 }
 
 std::string WordCountProblem(std::size_t expected, std::size_t got, bool atLeast) {
@@ -48,42 +48,42 @@ void ScriptContext::PushHeldEvents() {
   for (const engine::InputEvent& event : held) engine::Input::Push(event);
 }
 
-void ScriptCommands::Register(ScriptCommandSpec spec) {
-  for (ScriptCommandSpec& existing : Specs()) {
-    if (existing.name == spec.name) {
-      existing = std::move(spec);
+void ScriptCommands::Register(ScriptCommandDef def) {
+  for (ScriptCommandDef& existing : Defs()) {
+    if (existing.name == def.name) {
+      existing = std::move(def);
       return;
     }
   }
-  Specs().push_back(std::move(spec));
+  Defs().push_back(std::move(def));
 }
 
-const ScriptCommandSpec* ScriptCommands::Find(std::string_view name) {
-  for (const ScriptCommandSpec& spec : Specs()) {
-    if (spec.name == name) return &spec;
+const ScriptCommandDef* ScriptCommands::Find(std::string_view name) {
+  for (const ScriptCommandDef& def : Defs()) {
+    if (def.name == name) return &def;
   }
   return nullptr;
 }
 
-std::vector<const ScriptCommandSpec*> ScriptCommands::All() {
-  std::vector<const ScriptCommandSpec*> all;
-  for (const ScriptCommandSpec& spec : Specs()) all.push_back(&spec);
+std::vector<const ScriptCommandDef*> ScriptCommands::All() {
+  std::vector<const ScriptCommandDef*> all;
+  for (const ScriptCommandDef& def : Defs()) all.push_back(&def);
   return all;
 }
 
-ScriptCommandSpec::Check ScriptCommands::Words(std::size_t count) {
+ScriptCommandDef::Check ScriptCommands::Words(std::size_t count) {
   return [count](const ScriptCommand& c) {
     return c.args.size() == count ? std::string() : WordCountProblem(count, c.args.size(), false);
   };
 }
 
-ScriptCommandSpec::Check ScriptCommands::AtLeastWords(std::size_t count) {
+ScriptCommandDef::Check ScriptCommands::AtLeastWords(std::size_t count) {
   return [count](const ScriptCommand& c) {
     return c.args.size() >= count ? std::string() : WordCountProblem(count, c.args.size(), true);
   };
 }
 
-ScriptCommandSpec::Check ScriptCommands::Numbers(std::size_t count) {
+ScriptCommandDef::Check ScriptCommands::Numbers(std::size_t count) {
   return [count](const ScriptCommand& c) {
     if (c.args.size() != count) return WordCountProblem(count, c.args.size(), false);
     for (const std::string& word : c.args) {
@@ -93,7 +93,7 @@ ScriptCommandSpec::Check ScriptCommands::Numbers(std::size_t count) {
   };
 }
 
-ScriptCommandSpec::Check ScriptCommands::OneOf(std::vector<std::string> words) {
+ScriptCommandDef::Check ScriptCommands::OneOf(std::vector<std::string> words) {
   return [words = std::move(words)](const ScriptCommand& c) {
     std::string choices;
     for (const std::string& w : words) choices += (choices.empty() ? "" : " or ") + w;

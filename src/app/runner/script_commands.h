@@ -35,7 +35,7 @@ class ScriptContext {
 };
 
 // A script command: how its line is checked before the run, and what it does.
-struct ScriptCommandSpec {
+struct ScriptCommandDef {
   using Check = std::function<std::string(const ScriptCommand&)>;  // the problem, empty if fine
   using Run = std::function<void(const ScriptCommand&, ScriptContext&)>;
 
@@ -50,13 +50,13 @@ struct ScriptCommandSpec {
 // before the run (a window backend, a scene's autopilot).
 class ScriptCommands {
  public:
-  static void Register(ScriptCommandSpec spec);  // replaces a command of the same name
-  static const ScriptCommandSpec* Find(std::string_view name);
-  static std::vector<const ScriptCommandSpec*> All();  // in registration order
+  static void Register(ScriptCommandDef def);  // replaces a command of the same name
+  static const ScriptCommandDef* Find(std::string_view name);
+  static std::vector<const ScriptCommandDef*> All();  // in registration order
 
   // Argument checks for Register.
-  static ScriptCommandSpec::Check Words(std::size_t count);  // exactly COUNT words
-  static ScriptCommandSpec::Check AtLeastWords(std::size_t count);
-  static ScriptCommandSpec::Check Numbers(std::size_t count);             // exactly COUNT numbers
-  static ScriptCommandSpec::Check OneOf(std::vector<std::string> words);  // one of WORDS
+  static ScriptCommandDef::Check Words(std::size_t count);  // exactly COUNT words
+  static ScriptCommandDef::Check AtLeastWords(std::size_t count);
+  static ScriptCommandDef::Check Numbers(std::size_t count);             // exactly COUNT numbers
+  static ScriptCommandDef::Check OneOf(std::vector<std::string> words);  // one of WORDS
 };

@@ -14,8 +14,8 @@ void ScriptPlayer::StartFrame(double now) {
   context_.PushHeldEvents();
   while (next_ < script_.commands.size() && script_.commands[next_].time <= now + kTimeSlack) {
     const ScriptCommand& command = script_.commands[next_++];
-    if (const ScriptCommandSpec* spec = ScriptCommands::Find(command.name)) {
-      spec->run(command, context_);
+    if (const ScriptCommandDef* def = ScriptCommands::Find(command.name)) {
+      def->run(command, context_);
     }
   }
 }

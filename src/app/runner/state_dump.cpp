@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "app/runner/atomic_file.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -110,5 +110,5 @@ json StateDump(const engine::Scene& scene) {
 }
 
 bool WriteStateDump(const engine::Scene& scene, const std::string& path, std::string& problem) {
-  return WriteFileAtomically(path, StateDump(scene).dump(2) + "\n", problem);
+  return engine::WriteFileAtomically(path, StateDump(scene).dump(2) + "\n", problem);
 }

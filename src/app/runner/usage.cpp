@@ -57,10 +57,10 @@ std::string UsageText(const std::string& program, bool isTapTap) {
       << "Hover Birds, the " << (isTapTap ? "store" : "settings") << " build.\n\n"
       << kOptions << "scenes: " << Scenes() << "\n\n"
       << kScript;
-  for (const ScriptCommandSpec* spec : ScriptCommands::All()) {
-    std::string usage = "  " + spec->usage;
+  for (const ScriptCommandDef* def : ScriptCommands::All()) {
+    std::string usage = "  " + def->usage;
     usage.resize(std::max<std::size_t>(usage.size() + 1, 20), ' ');
-    out << usage << spec->summary << "\n";
+    out << usage << def->summary << "\n";
   }
   out << kEnd;
   return out.str();

@@ -1,17 +1,13 @@
 #include "engine/prefs/prefs_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -52,21 +48,6 @@ std::string AsideName(const std::string& path) {
     std::string candidate = path + ".unreadable-" + std::to_string(i);
     if (!fs::exists(candidate)) return candidate;
   }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -148,16 +129,12 @@ bool Prefs::Save() {
   std::error_code ec;
   fs::path target(s.path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = s.path + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), s.path.c_str()) == 0;
-  if (!ok) {
-    Log::Error("cannot save preferences to " + s.path + ": " + std::strerror(errno));
-    ::unlink(temp.c_str());
+  std::string problem;
+  if (!WriteFileAtomically(s.path, text, problem)) {
+    Log::Error("cannot save preferences: " + problem);
+    return false;
   }
-  return ok;
+  return true;
 }
 
 const std::string& Prefs::Path() {

@@ -1,4 +1,4 @@
-#include "app/runner/atomic_file.h"
+#include "engine/platform/atomic_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+namespace engine {
 namespace {
 
 bool WriteAll(int fd, const std::string& text) {
@@ -40,3 +41,5 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   }
   return ok;
 }
+
+}  // namespace engine
