@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "engine/core/math.h"
 #include "tween_fixture.h"
 
@@ -10,6 +12,10 @@ struct RotateCase {
   float halfway;  // with linear easing
   float written;  // the angle at completion
 };
+
+void PrintTo(const RotateCase& c, std::ostream* os) {
+  *os << c.from << " to " << c.to << (c.mode == RotateMode::Fast ? " fast" : " beyond360");
+}
 
 class RotateTest : public TweenTest, public ::testing::WithParamInterface<RotateCase> {};
 
