@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/body_pose.h"
 #include "engine/physics/reset_on_copy.h"
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 
 class b2Body;
 class b2Fixture;
