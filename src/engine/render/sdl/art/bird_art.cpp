@@ -17,9 +17,9 @@ void Outlined(Picture& p, const Shape& s, Rgba colour, float outline = 2.5f) {
 
 Shape Wing(int frame) {
   switch (frame) {
-    case 0: return Rotate(Ellipse({18, 17}, 11, 7), {18, 17}, 25);
-    case 2: return Rotate(Ellipse({18, 32}, 11, 7), {18, 32}, -25);
-    default: return Ellipse({17, 25}, 12, 6);
+    case 0: return Rotate(Ellipse({16, 17}, 10, 6.5f), {16, 17}, 25);
+    case 2: return Rotate(Ellipse({16, 32}, 10, 6.5f), {16, 32}, -25);
+    default: return Ellipse({15, 25}, 11, 6);
   }
 }
 

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/sdl/finger_pointers.h"
+#include "engine/input/sdl/sdl_input.h"
+#include "engine/input/sdl/strip_keys.h"
+#include "engine/render/sdl/sdl_window.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_rect.h"
+
+using namespace engine;
+using Kind = InputEvent::Kind;
+
+TEST(FingerPointers, EachFingerTakesTheSmallestFreeNumber) {
+  FingerPointers f;
+  EXPECT_EQ(f.Down(70), 0);  // alone on the screen: the primary pointer
+  EXPECT_EQ(f.Down(71), 1);
+  EXPECT_EQ(f.Down(70), 0);  // still down: the same number
+  EXPECT_EQ(f.Up(70), 0);
+  EXPECT_EQ(f.Find(70), std::nullopt);
+  EXPECT_EQ(f.Down(72), 0);  // the primary number is free again
+  EXPECT_EQ(f.Down(73), 2);
+  EXPECT_EQ(f.Up(99), std::nullopt);
+}
+
+TEST(StripKeys, KeyTapsTheMiddleOfItsBirdsStrip) {
+  struct Case {
+    int number, players, width;
+    std::optional<float> x;
+  } cases[] = {
+      {1, 3, 900, 150.0f}, {2, 3, 900, 450.0f}, {3, 3, 900, 750.0f},
+      {3, 3, 500, 415.0f},   // strips of 166 pixels, the last one stays inside strip 2
+      {1, 1, 540, 270.0f}, {4, 4, 540, 472.0f},
+      {2, 1, 540, std::nullopt},  // that bird is not in play
+      {0, 3, 900, std::nullopt}, {1, 0, 900, std::nullopt}, {1, 4, 3, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<Vector2> at = StripCentre(c.number, c.players, c.width, 960);
+    ASSERT_EQ(at.has_value(), c.x.has_value()) << c.number << "/" << c.players;
+    if (!at) continue;
+    EXPECT_EQ(at->x, *c.x);
+    EXPECT_EQ(at->y, 480);
+    int ctrlWidth = c.width / c.players;
+    EXPECT_EQ(static_cast<int>(at->x) / ctrlWidth, c.number - 1);
+  }
+}
+
+namespace {
+
+// SDL events handed straight to SdlInput, without a window or a display.
+class SdlInputTest : public ::testing::Test {
+ protected:
+  SdlInputTest() : input(window) {
+    Input::Reset();
+    UiEvents::Reset();
+    Screen::SetSize(540, 960);
+    input.SetPlayerCount([this] { return players; });
+  }
+  ~SdlInputTest() override {
+    UiEvents::Reset();
+    Input::Reset();
+  }
+
+  std::vector<InputEvent> Frame() { return Input::BeginFrame(); }
+  void Key(SDL_Keycode code, bool down = true, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = code;
+    e.key.repeat = repeat;
+    EXPECT_TRUE(input.Handle(e));
+  }
+  void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    EXPECT_TRUE(input.Handle(e));
+  }
+
+  SdlWindow window;  // never opened: one pixel per window unit
+  SdlInput input;
+  int players = 3;
+};
+
+}  // namespace
+
+TEST_F(SdlInputTest, MouseLeftButtonIsThePrimaryPointerAndTouchMouseIsIgnored) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 100;
+  e.button.y = 200;
+  input.Handle(e);
+  e.button.button = SDL_BUTTON_RIGHT;
+  input.Handle(e);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.which = SDL_TOUCH_MOUSEID;  // SDL's copy of a finger
+  input.Handle(e);
+  std::vector<InputEvent> events = Frame();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, Kind::PointerDown);
+  EXPECT_EQ(events[0].pointer, 0);
+  EXPECT_EQ(events[0].position, (Vector2{100, 200}));
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+}
+
+TEST_F(SdlInputTest, FingersArePointersInScreenPixels) {
+  Finger(SDL_FINGERDOWN, 5, 0.5f, 0.25f);
+  Finger(SDL_FINGERDOWN, 6, 0.1f, 0.5f);
+  Finger(SDL_FINGERMOTION, 6, 0.2f, 0.5f);
+  Finger(SDL_FINGERUP, 5, 0.5f, 0.25f);
+  Finger(SDL_FINGERUP, 9, 0, 0);  // never went down: nothing
+  std::vector<InputEvent> events = Frame();
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].pointer, 0);
+  EXPECT_EQ(events[0].position, (Vector2{270, 240}));
+  EXPECT_EQ(events[1].pointer, 1);
+  EXPECT_EQ(events[2].kind, Kind::PointerMove);
+  EXPECT_EQ(events[2].position, (Vector2{108, 480}));
+  EXPECT_EQ(events[3].kind, Kind::PointerUp);
+  EXPECT_EQ(events[3].pointer, 0);
+}
+
+TEST_F(SdlInputTest, BackKeysAndBirdKeys) {
+  Key(SDLK_ESCAPE);
+  Key(SDLK_AC_BACK, false);
+  Key(SDLK_2);
+  Key(SDLK_2, true, true);  // held down: no second tap
+  Key(SDLK_4);              // only three birds in play
+  std::vector<InputEvent> events = Frame();
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].kind, Kind::KeyDown);
+  EXPECT_EQ(events[0].key, engine::Key::Escape);
+  EXPECT_EQ(events[1].kind, Kind::KeyUp);
+  EXPECT_EQ(events[1].key, engine::Key::Escape);
+  EXPECT_EQ(events[2].key, engine::Key::Num2);
+  EXPECT_EQ(events[3].kind, Kind::PointerDown);
+  EXPECT_EQ(events[3].position, (Vector2{270, 480}));  // strips of 180: the middle of the second
+  EXPECT_EQ(events[4].key, engine::Key::Num4);
+  EXPECT_TRUE(Input::GetKeyDown(engine::Key::Escape));
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+
+  input.Pump();  // the release comes with the next frame
+  events = Frame();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, Kind::PointerUp);
+  EXPECT_EQ(events[0].position, (Vector2{270, 480}));
+}
+
+TEST_F(SdlInputTest, TypingGoesIntoTheFocusedFieldAndDigitsDoNotTap) {
+  Scene scene;
+  scene.BeginBuild("t");
+  GameObject& o = scene.Create("field");
+  o.AddComponent<UiRect>();
+  InputField& field = o.AddComponent<InputField>();
+  std::string ended;
+  field.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+  scene.EndBuild();
+  field.ActivateInputField();
+
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, "b1f");
+  input.Handle(e);
+  std::strcpy(e.text.text, "广告");
+  input.Handle(e);
+  Key(SDLK_BACKSPACE);
+  Key(SDLK_1);  // typed as text above, not a tap
+  EXPECT_EQ(field.text, "b1f广");
+  Key(SDLK_RETURN);
+  std::vector<InputEvent> events = Frame();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].key, engine::Key::Return);
+  for (const InputEvent& event : events) UiEvents::Route(event, scene);
+  EXPECT_EQ(ended, "b1f广");
+  scene.Clear();
+}

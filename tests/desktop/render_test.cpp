@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/quad_renderer.h"
+#include "engine/render/sdl/art/art_catalogue.h"
+#include "engine/render/sdl/font_finder.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
+#include "engine/ui/ui_rect.h"
+
+using namespace engine;
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+bool Near(Pixel p, int r, int g, int b, int tolerance = 12) {
+  return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+// The renderer drawing into a surface in memory with SDL's software renderer.
+class RenderTest : public ::testing::Test {
+ protected:
+  void Open(int width, int height) {
+    Screen::SetSize(width, height);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(sdl) << SDL_GetError();
+    renderer = std::make_unique<SdlRenderer>(sdl);
+    scene.BeginBuild("t");
+    GameObject& eye = scene.Create("camera");
+    eye.transform().SetPosition({0, 0, -10});
+    Camera& c = eye.AddComponent<Camera>();
+    c.orthographicSize = 4.8f;  // 100 pixels a unit on the 960-pixel reference height
+    c.backgroundColor = {0, 0, 1, 1};
+    camera = &c;
+  }
+  void SetUp() override { Open(540, 960); }
+  void TearDown() override {
+    scene.Clear();
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (surface) SDL_FreeSurface(surface);
+    Screen::SetSize(540, 960);
+  }
+
+  SpriteRenderer& Sprite(const std::string& name, Vector3 at, int order = 0) {
+    GameObject& o = scene.Create(name);
+    o.transform().SetPosition(at);
+    SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+    art::PictureSize size = *art::NaturalSize(name);
+    r.sprite = {name, {static_cast<float>(size.width), static_cast<float>(size.height)}, 100};
+    r.sortingOrder = order;
+    return r;
+  }
+  GameObject& UiObject(const std::string& name, Vector2 position, Vector2 size, Transform* parent = nullptr) {
+    GameObject& o = scene.Create(name, parent);
+    UiRect& rect = o.AddComponent<UiRect>();
+    rect.position = position;
+    rect.size = size;
+    return o;
+  }
+  void Draw() {
+    if (!scene.isLive()) scene.EndBuild();
+    renderer->Render(scene);
+  }
+  Pixel At(float x, float y) const {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<int>(y) * surface->pitch;
+    const Uint8* p = row + static_cast<int>(x) * 4;
+    return {p[0], p[1], p[2]};
+  }
+  Pixel AtWorld(Vector3 world) const {
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return At(s.x, s.y);
+  }
+  // Pixels in RECT brighter than the background.
+  int Lit(Rect rect) const {
+    int n = 0;
+    for (int y = static_cast<int>(rect.y); y < rect.y + rect.height; ++y) {
+      for (int x = static_cast<int>(rect.x); x < rect.x + rect.width; ++x) n += At(x, y).r > 128;
+    }
+    return n;
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  Scene scene;
+  Camera* camera = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RenderTest, SpritesDrawWhereTheCameraSeesThemHigherOrdersOnTop) {
+  Sprite("bird2_1", {1, 2, 0});
+  Sprite("bird1_1", {-1, -2, 0}, 5);
+  Sprite("bird3_1", {-1, -2, 0}, 2);  // made later, but under the red one
+  Draw();
+  art::Rgba blue = art::BirdColour(2), red = art::BirdColour(1);
+  EXPECT_TRUE(Near(AtWorld({1, 2, 0}), blue.r, blue.g, blue.b));
+  EXPECT_TRUE(Near(AtWorld({-1, -2, 0}), red.r, red.g, red.b));
+  EXPECT_TRUE(Near(AtWorld({2, 0, 0}), 0, 0, 255));  // the camera's background
+}
+
+TEST_F(RenderTest, TurnedAndTintedSpritesAndCanvasGroupAlpha) {
+  SpriteRenderer& bird = Sprite("bird0_1", {0, 0, 0});
+  bird.transform().SetRotation(90);  // nose up: the beak is above the middle now
+  bird.color = {1, 0, 0, 1};
+  Draw();
+  art::Rgba yellow = art::BirdColour(0);
+  EXPECT_TRUE(Near(AtWorld({0, 0, 0}), yellow.r, 0, 0));
+  EXPECT_FALSE(Near(AtWorld({0, 0.3f, 0}), 0, 0, 255));
+  EXPECT_TRUE(Near(AtWorld({0.3f, 0, 0}), 0, 0, 255));
+
+  scene.Create("fade").AddComponent<CanvasGroup>().alpha = 0.5f;
+  bird.transform().SetParent(&scene.Find("fade")->transform());
+  bird.color = {1, 1, 1, 1};
+  Draw();
+  Pixel p = AtWorld({0, 0, 0});
+  EXPECT_TRUE(Near(p, yellow.r / 2, yellow.g / 2, (yellow.b + 255) / 2, 16)) << p.r << " " << p.g << " " << p.b;
+}
+
+// The quad shows its texture once across and repeats it as the offset scrolls.
+TEST_F(RenderTest, QuadTextureOffsetScrollsARepeatingTexture) {
+  GameObject& o = scene.Create("ground");
+  o.transform().SetPosition({0, -3, 0});
+  QuadRenderer& quad = o.AddComponent<QuadRenderer>();
+  quad.size = {5.4f, 1.2f};
+  quad.material.texture = "ground";
+  auto row = [&] {
+    std::vector<Pixel> pixels;
+    for (int x = 0; x < 540; ++x) pixels.push_back(AtWorld({-2.7f + x / 100.0f + 0.005f, -2.55f, 0}));
+    return pixels;
+  };
+  Draw();
+  std::vector<Pixel> still = row();
+  quad.material.mainTextureOffset = {0.25f, 0};
+  Draw();
+  std::vector<Pixel> scrolled = row();
+  quad.material.mainTextureOffset = {3, 0};  // whole turns show the same
+  Draw();
+  std::vector<Pixel> turned = row();
+  int same = 0, shifted = 0, moved = 0;
+  for (int x = 0; x < 540; ++x) {
+    const Pixel &a = still[(x + 135) % 540], &b = scrolled[x];
+    shifted += Near(a, b.r, b.g, b.b, 24);
+    moved += !Near(still[x], b.r, b.g, b.b, 24);
+    same += Near(still[x], turned[x].r, turned[x].g, turned[x].b, 24);
+  }
+  EXPECT_GT(shifted, 500);
+  EXPECT_GT(moved, 100);
+  EXPECT_GT(same, 500);
+}
+
+TEST_F(RenderTest, WideWindowsKeepTheAspectWithBlackBars) {
+  TearDown();
+  Open(1080, 960);
+  UiObject("panel", {0, 0}, {540, 960}).AddComponent<Image>().color = {1, 1, 1, 1};
+  Draw();
+  EXPECT_TRUE(Near(At(100, 480), 0, 0, 0));
+  EXPECT_TRUE(Near(At(1000, 480), 0, 0, 0));
+  EXPECT_TRUE(Near(At(540, 480), 255, 255, 255));
+  EXPECT_TRUE(Near(At(271, 10), 255, 255, 255));
+}
+
+TEST_F(RenderTest, ImagesAndLabelsDrawInUiOrderWithTheirGroupsAlpha) {
+  std::string why;
+  if (FindFont(nullptr, SystemFontCandidates(), why).empty()) GTEST_SKIP() << "no font on this system";
+  ASSERT_TRUE(renderer->OpenFont(why)) << why;
+  GameObject& panel = UiObject("panel", {0, 200}, {400, 240});
+  panel.AddComponent<Image>().sprite = {"panel", {400, 240}, 100};
+  GameObject& dim = UiObject("dim", {0, -200}, {300, 100});
+  dim.AddComponent<CanvasGroup>().alpha = 0.5f;
+  dim.AddComponent<Image>().color = {0, 1, 0, 1};
+  GameObject& label = UiObject("label", {0, 0}, {300, 80});
+  Text& text = label.AddComponent<Text>();
+  text.text = "最高分 12";
+  text.color = {1, 1, 1, 1};
+  text.fontSize = 40;
+  Draw();
+  EXPECT_TRUE(Near(At(270, 280), 250, 242, 196));   // the middle of the panel picture
+  EXPECT_TRUE(Near(At(270, 680), 0, 128, 128, 16)); // half green over the blue background
+  Rect labelRect = label.GetComponent<UiRect>()->ScreenRect();
+  int lit = Lit(labelRect);
+  EXPECT_GT(lit, 200);
+  EXPECT_LT(lit, 300 * 80 / 2);
+  text.text.clear();
+  Draw();
+  EXPECT_EQ(Lit(labelRect), 0);
+}
+
+TEST_F(RenderTest, WorldTextSitsOnItsPosition) {
+  std::string why;
+  if (FindFont(nullptr, SystemFontCandidates(), why).empty()) GTEST_SKIP() << "no font on this system";
+  ASSERT_TRUE(renderer->OpenFont(why)) << why;
+  GameObject& o = scene.Create("words");
+  o.transform().SetPosition({-1, 1, 0});
+  TextMesh& mesh = o.AddComponent<TextMesh>();
+  mesh.text = "+1";
+  mesh.size = 0.6f;
+  mesh.alignment = TextAlignment::UpperLeft;
+  Draw();
+  Vector3 at = camera->WorldToScreenPoint({-1, 1, 0});
+  EXPECT_GT(Lit({at.x, at.y, 60, 60}), 50);
+  EXPECT_EQ(Lit({at.x - 60, at.y - 60, 58, 58}), 0);
+}
