@@ -4,4 +4,4 @@
 hb_module(hb_engine_media DIRS render/sdl/art audio/sdl/synth audio/sdl/voice DEPS hb_engine_ui)
 hb_module(hb_engine_sdl DIRS render/sdl audio/sdl input/sdl
   EXCLUDE "/render/sdl/art/" "/audio/sdl/synth/" "/audio/sdl/voice/"
-  DEPS hb_engine_media hb_engine_runtime PkgConfig::SDL2)
+  DEPS hb_engine_media hb_engine_runtime PkgConfig::SDL2 ${CMAKE_DL_LIBS})

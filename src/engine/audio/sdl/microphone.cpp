@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/audio/sdl/quiet_alsa.h"
+
 namespace engine {
 
 Microphone::~Microphone() {
@@ -10,6 +12,7 @@ Microphone::~Microphone() {
 }
 
 bool Microphone::Open(std::string& problem) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem = SDL_GetError();
     return false;

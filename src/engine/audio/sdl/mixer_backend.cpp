@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/sdl/synth/sound_catalogue.h"
+#include "engine/audio/sdl/quiet_alsa.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ MixerBackend::~MixerBackend() {
 }
 
 bool MixerBackend::Open(std::string& problem) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem = SDL_GetError();
     return false;

@@ -7,6 +7,22 @@
 #include "engine/render/sdl/screenshot.h"
 
 namespace engine {
+namespace {
+
+// SDL falls back to drivers that draw into memory when no display server answers; the game
+// wants a screen, unless SDL_VIDEODRIVER asks for such a driver by name.
+bool ShowsOnAScreen(std::string& problem) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool memoryOnly = name == "offscreen" || name == "dummy" || name == "evdev";
+  if (!memoryOnly || (asked && name == asked)) return true;
+  const char* display = SDL_getenv("DISPLAY");
+  problem = std::string("no display server answers") + (display ? " at DISPLAY=" + std::string(display) : "");
+  return false;
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -24,6 +40,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     return false;
   }
   videoStarted_ = true;
+  if (!ShowsOnAScreen(problem)) return false;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) {

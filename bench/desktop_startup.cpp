@@ -1,0 +1,107 @@
+// The game's start beside a bare SDL2 program, both under one Xvfb: wall time from launch to
+// the first presented frame (each program quits right after it, so this includes its exit) and
+// the peak resident memory of the process. Goals: start within 1.5x the bare program, peak
+// memory within 1.25x.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "desktop/xvfb_server.h"
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+  double seconds = 0;
+  long peakKb = 0;
+  bool ok = false;
+};
+
+struct Summary {
+  double bestSeconds = 1e9;
+  long peakKb = 0;
+};
+
+Summary bare, game;
+std::filesystem::path scratch;
+
+Run RunOnce(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {seconds, usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& args, Summary& summary) {
+  for (auto _ : state) {
+    Run run = RunOnce(args);
+    if (!run.ok) {
+      state.SkipWithError(("failed: " + args[0]).c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    summary.bestSeconds = std::min(summary.bestSeconds, run.seconds);
+    summary.peakKb = std::max(summary.peakKb, run.peakKb);
+  }
+  state.counters["peak_MB"] = summary.peakKb / 1024.0;
+  state.counters["best_ms"] = summary.bestSeconds * 1000;
+}
+
+void BM_BareSdlFirstFrame(benchmark::State& state) {
+  Measure(state, {HB_BIN_DIR "/bare_sdl"}, bare);
+}
+
+void BM_GameFirstFrame(benchmark::State& state) {
+  Measure(state,
+          {HB_BIN_DIR "/hoverbirds", "--script", (scratch / "quit.txt").string(), "--prefs",
+           (scratch / "prefs.json").string(), "--log", (scratch / "game.log").string()},
+          game);
+}
+
+BENCHMARK(BM_BareSdlFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  XvfbServer xvfb;
+  std::string problem;
+  if (!xvfb.Start(1080, 1920, problem)) {
+    std::fprintf(stderr, "bench_desktop_startup: %s\n", problem.c_str());
+    return 1;
+  }
+  setenv("DISPLAY", xvfb.display().c_str(), 1);
+  scratch = std::filesystem::temp_directory_path() / ("hb-startup-" + std::to_string(getpid()));
+  std::filesystem::create_directories(scratch);
+  std::ofstream(scratch / "quit.txt") << "0 quit\n";
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (bare.peakKb > 0 && game.peakKb > 0) {
+    std::printf("start (best of runs): game %.0f ms, bare %.0f ms, ratio %.2f (goal <= 1.5)\n",
+                game.bestSeconds * 1000, bare.bestSeconds * 1000, game.bestSeconds / bare.bestSeconds);
+    std::printf("peak memory: game %.1f MB, bare %.1f MB, ratio %.2f (goal <= 1.25)\n",
+                game.peakKb / 1024.0, bare.peakKb / 1024.0,
+                static_cast<double>(game.peakKb) / bare.peakKb);
+  }
+  std::filesystem::remove_all(scratch);
+  return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+// A virtual X display for windowed runs: Xvfb on a display number it picks itself, stopped by
+// its process id when this goes.
+class XvfbServer {
+ public:
+  XvfbServer() = default;
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+  ~XvfbServer() { Stop(); }
+
+  // Starts the server with a WIDTH x HEIGHT screen; false with the PROBLEM.
+  bool Start(int width, int height, std::string& problem);
+  void Stop();
+  const std::string& display() const { return display_; }  // ":N"
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
