@@ -16,10 +16,8 @@ SDL_FPoint PlaceText(TextAlignment alignment, Rect anchor, float width, float he
 
 void DrawText(const DrawContext& context, const TextTextures::Line& line, SDL_FPoint topLeft,
               SDL_Color tint) {
-  if (!line.texture) return;
-  ScreenQuad quad = ScreenQuad::FromRect(topLeft.x, topLeft.y, static_cast<float>(line.width),
-                                         static_cast<float>(line.height));
-  DrawQuad(context.renderer, line.texture, quad, {0, 0, 1, 1}, tint);
+  Placement at{{topLeft.x, topLeft.y, static_cast<float>(line.width), static_cast<float>(line.height)}};
+  DrawTexture(context.renderer, line, at, tint);
 }
 
 void ClipTo(SDL_Renderer* renderer, Rect area) {

@@ -24,6 +24,8 @@ void DrawText(const DrawContext& context, const TextTextures::Line& line, SDL_FP
               SDL_Color tint);
 void ClipTo(SDL_Renderer* renderer, Rect area);
 
+// The main camera's view fills the whole screen (no bars to clear around it).
+bool ViewCoversScreen();
 // The world as the main camera sees it: its background, then sprites, quads and world text by
 // sorting order (creation order among equals).
 void DrawWorld(const DrawContext& context, const Scene& scene);

@@ -5,25 +5,32 @@
 
 namespace engine {
 
-// A four-cornered area on the screen: corners top left, top right, bottom right, bottom left as
-// the picture on it is seen (a mirrored or turned quad lists them mirrored or turned).
-struct ScreenQuad {
-  SDL_FPoint corner[4];
+// A texture with what drawing needs to know of it.
+struct TextureInfo {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;  // no see-through pixel: drawn without blending unless faded
+  explicit operator bool() const { return texture != nullptr; }
+};
 
-  static ScreenQuad FromRect(float x, float y, float width, float height);
-  // The point at (s, t) across the quad, (0, 0) top left and (1, 1) bottom right.
-  SDL_FPoint At(float s, float t) const;
+// Where a picture goes on the screen: a rectangle turned clockwise by ANGLE degrees about its
+// centre, mirrored as FLIP says.
+struct Placement {
+  SDL_FRect rect{};
+  double angle = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 
 SDL_Color ToSdlColor(Color colour, float alpha = 1);
 
-// Part [u0, u1] x [v0, v1] of TEXTURE (0 .. 1 across it, v down) stretched over QUAD, tinted.
-// Without a texture: the quad filled with the colour.
-void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& quad, SDL_FRect uv,
-              SDL_Color tint);
-// TEXTURE repeated without end and shown once across QUAD, starting at texture point START
-// (any value; the whole part counts for nothing).
-void DrawRepeated(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& quad,
+// The texture stretched over the placement, tinted.
+void DrawTexture(SDL_Renderer* renderer, const TextureInfo& texture, const Placement& placement,
+                 SDL_Color tint);
+// The texture repeated without end and shown once across the placement, starting at texture
+// point START (in texture widths and heights from the top left; the whole part counts for
+// nothing).
+void DrawRepeated(SDL_Renderer* renderer, const TextureInfo& texture, const Placement& placement,
                   SDL_FPoint start, SDL_Color tint);
+void FillRect(SDL_Renderer* renderer, SDL_FRect rect, SDL_Color colour);
 
 }  // namespace engine

@@ -8,8 +8,10 @@ namespace engine {
 
 void SdlRenderer::Render(Scene& scene) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!ViewCoversScreen()) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   DrawContext context{renderer_, sprites_, texts_};
   DrawWorld(context, scene);
   DrawUi(context, scene);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sdl/screenshot.h"
@@ -20,6 +22,33 @@ bool ShowsOnAScreen(std::string& problem) {
   const char* display = SDL_getenv("DISPLAY");
   problem = std::string("no display server answers") + (display ? " at DISPLAY=" + std::string(display) : "");
   return false;
+}
+
+// SDL's own software renderer, unless the machine has a graphics device to draw with or
+// HOVERBIRDS_RENDERER says "accelerated" (or "software"): without one, OpenGL itself would run
+// in software, at several times the memory and start-up time for the same pictures.
+bool DrawsInSoftware() {
+  const char* choice = SDL_getenv(kRendererSetting);
+  if (choice && std::string(choice) == "software") return true;
+  if (choice && std::string(choice) == "accelerated") return false;
+#ifdef __ANDROID__
+  return false;
+#else
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+  }
+  return true;
+#endif
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  if (DrawsInSoftware()) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels, no OpenGL
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -43,10 +72,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
   if (!ShowsOnAScreen(problem)) return false;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  if (window_) renderer_ = CreateRenderer(window_);
   if (!renderer_) {
     problem = SDL_GetError();
     return false;

@@ -6,8 +6,12 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// The game's window and its renderer: resizable, presented in step with the display (vsync).
-// The engine's Screen follows the size of what the renderer draws on.
+// The setting that picks the renderer: "accelerated" or "software" (see SdlWindow).
+inline constexpr const char* kRendererSetting = "HOVERBIRDS_RENDERER";
+
+// The game's window and its renderer: resizable; accelerated and presented in step with the
+// display (vsync) where the machine has a graphics device, else SDL's software renderer (the
+// frame loop keeps the pace). The engine's Screen follows the size of what the renderer draws on.
 class SdlWindow {
  public:
   SdlWindow() = default;

@@ -2,8 +2,7 @@
 #include <map>
 #include <string>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/render/sdl/quad_drawing.h"
 
 namespace engine {
 
@@ -16,13 +15,13 @@ class SpriteTextures {
   ~SpriteTextures();
 
   // Nothing for a name no picture has (one error line the first time).
-  SDL_Texture* Get(const std::string& name);
+  TextureInfo Get(const std::string& name);
 
  private:
-  SDL_Texture* Make(const std::string& name) const;
+  TextureInfo Make(const std::string& name) const;
 
   SDL_Renderer* renderer_;
-  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<std::string, TextureInfo, std::less<>> textures_;
 };
 
 }  // namespace engine

@@ -72,9 +72,8 @@ TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& styl
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font_, utf8.c_str(), {255, 255, 255, 255},
                                                         static_cast<Uint32>(std::max(0, style.wrapWidth)));
   if (!surface) return {};
-  Line line{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  Line line{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, false};
   SDL_FreeSurface(surface);
-  if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
   return line;
 }
 

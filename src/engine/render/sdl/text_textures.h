@@ -2,10 +2,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/sdl/quad_drawing.h"
 #include "engine/ui/text_alignment.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -14,10 +13,7 @@ namespace engine {
 // they are in use: a text not drawn for a while is dropped.
 class TextTextures {
  public:
-  struct Line {
-    SDL_Texture* texture = nullptr;  // nothing for empty text or when there is no font
-    int width = 0, height = 0;
-  };
+  using Line = TextureInfo;  // no texture for empty text or when there is no font
   struct Style {
     int pixelSize = 16;
     bool bold = false;

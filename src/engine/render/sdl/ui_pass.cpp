@@ -41,10 +41,10 @@ Color ButtonTint(const GameObject& object, Color colour) {
 }
 
 void DrawImage(const DrawContext& context, const Image& image, Rect rect, float alpha) {
-  SDL_Texture* texture = image.sprite.empty() ? nullptr : context.sprites.Get(image.sprite.name);
-  if (!texture && !image.sprite.empty()) return;
-  DrawQuad(context.renderer, texture, ScreenQuad::FromRect(rect.x, rect.y, rect.width, rect.height),
-           {0, 0, 1, 1}, ToSdlColor(ButtonTint(image.gameObject(), image.color), alpha));
+  SDL_Color tint = ToSdlColor(ButtonTint(image.gameObject(), image.color), alpha);
+  SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
+  if (image.sprite.empty()) FillRect(context.renderer, area, tint);
+  else DrawTexture(context.renderer, context.sprites.Get(image.sprite.name), {area}, tint);
 }
 
 void DrawLabel(const DrawContext& context, const Text& text, Rect rect, float alpha) {
@@ -72,9 +72,8 @@ void DrawField(const DrawContext& context, const InputField& field, Rect rect, f
   if (field.isFocused() && caretOn) {
     float x = empty ? inner.x : topLeft.x + line.width;
     float h = style.pixelSize * 1.1f;
-    DrawQuad(context.renderer, nullptr,
-             ScreenQuad::FromRect(x + 1, inner.y + (inner.height - h) / 2, std::max(1.0f, 2 * Canvas::ScaleFactor()), h),
-             {0, 0, 1, 1}, ToSdlColor(field.color, alpha));
+    FillRect(context.renderer, {x + 1, inner.y + (inner.height - h) / 2, std::max(1.0f, 2 * Canvas::ScaleFactor()), h},
+             ToSdlColor(field.color, alpha));
   }
   ClipTo(context.renderer, Letterbox::Area());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/sdl/draw_context.h"
@@ -42,35 +43,35 @@ std::vector<Drawable> Collect(const Scene& scene) {
   return all;
 }
 
-// A SIZE world-unit rectangle centred on the transform, scaled and turned with it, on screen.
-ScreenQuad WorldQuad(const Camera& camera, const Transform& transform, Vector2 size) {
+// A SIZE world-unit rectangle centred on the transform, scaled, turned and mirrored with it.
+Placement WorldPlacement(const Camera& camera, const Transform& transform, Vector2 size, bool flipX) {
   Vector3 scale = transform.lossyScale();
-  float w = size.x * scale.x / 2, h = size.y * scale.y / 2;
-  float angle = transform.rotation() * kDegToRad, c = std::cos(angle), s = std::sin(angle);
-  Vector3 p = transform.position();
-  auto corner = [&](float x, float y) {
-    Vector3 screen = camera.WorldToScreenPoint({p.x + x * c - y * s, p.y + x * s + y * c, p.z});
-    return SDL_FPoint{screen.x, screen.y};
-  };
-  return {{corner(-w, h), corner(w, h), corner(w, -h), corner(-w, -h)}};
+  float ppu = camera.PixelsPerUnit();
+  float w = size.x * std::abs(scale.x) * ppu, h = size.y * std::abs(scale.y) * ppu;
+  Vector3 centre = camera.WorldToScreenPoint(transform.position());
+  int flip = ((scale.x < 0) != flipX ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  // Turning counter-clockwise in the world is turning counter-clockwise on the screen.
+  return {{centre.x - w / 2, centre.y - h / 2, w, h}, -transform.rotation(), static_cast<SDL_RendererFlip>(flip)};
 }
 
 void Draw(const DrawContext& context, const Camera& camera, const SpriteRenderer& r) {
   if (r.sprite.empty()) return;
-  SDL_Texture* texture = context.sprites.Get(r.sprite.name);
-  if (!texture) return;
-  SDL_FRect uv = r.flipX ? SDL_FRect{1, 0, -1, 1} : SDL_FRect{0, 0, 1, 1};
-  DrawQuad(context.renderer, texture, WorldQuad(camera, r.transform(), r.sprite.worldSize()), uv,
-           ToSdlColor(r.color, EffectiveAlpha(r.gameObject())));
+  DrawTexture(context.renderer, context.sprites.Get(r.sprite.name),
+              WorldPlacement(camera, r.transform(), r.sprite.worldSize(), r.flipX),
+              ToSdlColor(r.color, EffectiveAlpha(r.gameObject())));
 }
 
 void Draw(const DrawContext& context, const Camera& camera, const QuadRenderer& q) {
-  SDL_Texture* texture = q.material.texture.empty() ? nullptr : context.sprites.Get(q.material.texture);
-  if (!texture && !q.material.texture.empty()) return;
+  Placement at = WorldPlacement(camera, q.transform(), q.size, false);
+  at.flip = SDL_FLIP_NONE;
+  SDL_Color tint = ToSdlColor(q.material.color, EffectiveAlpha(q.gameObject()));
+  if (q.material.texture.empty()) {
+    FillRect(context.renderer, at.rect, tint);
+    return;
+  }
   // Texture coordinates grow downwards here and upwards in the offset.
   SDL_FPoint start{q.material.mainTextureOffset.x, -q.material.mainTextureOffset.y};
-  DrawRepeated(context.renderer, texture, WorldQuad(camera, q.transform(), q.size), start,
-               ToSdlColor(q.material.color, EffectiveAlpha(q.gameObject())));
+  DrawRepeated(context.renderer, context.sprites.Get(q.material.texture), at, start, tint);
 }
 
 void Draw(const DrawContext& context, const Camera& camera, const TextMesh& t) {
@@ -83,16 +84,49 @@ void Draw(const DrawContext& context, const Camera& camera, const TextMesh& t) {
   DrawText(context, line, topLeft, ToSdlColor(t.color, EffectiveAlpha(t.gameObject())));
 }
 
+// The bottom picture hides the whole view behind it: then the view's background need not be
+// painted first (a full-screen fill is a large share of a frame in software).
+bool HidesView(const DrawContext& context, const Camera& camera, const Drawable& bottom, Rect view) {
+  TextureInfo texture;
+  Placement at;
+  Color tint;
+  if (bottom.quad) {
+    texture = context.sprites.Get(bottom.quad->material.texture);
+    at = WorldPlacement(camera, bottom.quad->transform(), bottom.quad->size, false);
+    tint = bottom.quad->material.color;
+    tint.a *= EffectiveAlpha(bottom.quad->gameObject());
+  } else if (bottom.sprite && !bottom.sprite->sprite.empty()) {
+    texture = context.sprites.Get(bottom.sprite->sprite.name);
+    at = WorldPlacement(camera, bottom.sprite->transform(), bottom.sprite->sprite.worldSize(), false);
+    tint = bottom.sprite->color;
+    tint.a *= EffectiveAlpha(bottom.sprite->gameObject());
+  }
+  const SDL_FRect& r = at.rect;
+  return texture && texture.opaque && tint.a >= 1 && at.angle == 0 && r.x <= view.x + 0.5f &&
+         r.y <= view.y + 0.5f && r.x + r.w >= view.x + view.width - 0.5f &&
+         r.y + r.h >= view.y + view.height - 0.5f;
+}
+
 }  // namespace
+
+bool ViewCoversScreen() {
+  const Camera* camera = Camera::main();
+  if (!camera || camera->PixelsPerUnit() <= 0) return false;
+  Rect view = camera->pixelRect();
+  return view.x <= 0.5f && view.y <= 0.5f && view.x + view.width >= Screen::width() - 0.5f &&
+         view.y + view.height >= Screen::height() - 0.5f;
+}
 
 void DrawWorld(const DrawContext& context, const Scene& scene) {
   const Camera* camera = Camera::main();
   if (!camera || camera->PixelsPerUnit() <= 0) return;
   Rect view = camera->pixelRect();
   ClipTo(context.renderer, view);
-  DrawQuad(context.renderer, nullptr, ScreenQuad::FromRect(view.x, view.y, view.width, view.height),
-           {0, 0, 1, 1}, ToSdlColor(camera->backgroundColor));
-  for (const Drawable& d : Collect(scene)) {
+  std::vector<Drawable> drawables = Collect(scene);
+  if (drawables.empty() || !HidesView(context, *camera, drawables.front(), view)) {
+    FillRect(context.renderer, {view.x, view.y, view.width, view.height}, ToSdlColor(camera->backgroundColor));
+  }
+  for (const Drawable& d : drawables) {
     if (d.sprite) Draw(context, *camera, *d.sprite);
     else if (d.quad) Draw(context, *camera, *d.quad);
     else Draw(context, *camera, *d.text);
