@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/window_backend.h"
+#include "engine/audio/sdl/mixer_backend.h"
+#include "engine/input/sdl/sdl_input.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "engine/render/sdl/sdl_window.h"
+
+// The SDL2 window backend of the game: window and renderer, mixer, input devices. Without a
+// sound device (or a font) one log line says so and the game goes on without.
+class DesktopWindow : public WindowBackend {
+ public:
+  using PlayerCount = std::function<int()>;
+
+  explicit DesktopWindow(PlayerCount playerCount) : playerCount_(std::move(playerCount)) {}
+  ~DesktopWindow() override;
+
+  // The window of the run, while one is open.
+  static DesktopWindow* current();
+
+  bool Open(const RunOptions& options, std::string& problem) override;
+  bool Pump() override;
+  engine::RenderBackend& renderer() override { return *renderer_; }
+  void Present() override { window_.Present(); }
+
+  void RequestShot(std::string path) { window_.RequestShot(std::move(path)); }
+
+ private:
+  // SDL itself, shut down after everything below has closed.
+  struct SdlLibrary {
+    ~SdlLibrary();
+  };
+  void OpenSound();
+
+  SdlLibrary sdl_;
+  PlayerCount playerCount_;
+  engine::SdlWindow window_;
+  std::unique_ptr<engine::SdlRenderer> renderer_;
+  std::unique_ptr<engine::MixerBackend> mixer_;
+  std::unique_ptr<engine::SdlInput> input_;
+  std::vector<std::string> startLines_;  // written to the log with the first frame, once it is open
+};
