@@ -1,8 +1,5 @@
 #include "scenes/register_scenes.h"
 
-#include "engine/core/scene.h"
-#include "engine/runtime/scene_manager.h"
+#include "scenes/main_scene.h"
 
-void RegisterScenes() {
-  engine::SceneManager::Register("Main", [](engine::Scene&) {});
-}
+void RegisterScenes() { RegisterMainScene(); }

@@ -1,0 +1,196 @@
+#include "game/game_mananger.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "ads/sdk_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/background_scroller.h"
+#include "game/bird_fly.h"
+#include "game/zhu_zi_controller.h"
+#include "ui/tools.h"
+
+namespace {
+
+// The running score lives only as the text of its label.
+int ParseScore(const engine::Text* label) {
+  int value = 0;
+  if (!label) return value;
+  const std::string& text = label->text;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+template <class T>
+T* FindOn(engine::Scene& scene, const char* name) {
+  engine::GameObject* object = scene.Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void GameMananger::Awake() { instance = this; }
+
+void GameMananger::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameMananger::Start() {
+  if (isDebug) {
+    delayTime = 9;
+    maxAdCount = 3;
+  }
+  engine::Scene& scene = gameObject().scene();
+  zhuZiController = FindOn<ZhuZiController>(scene, "ZhuZiController");
+  backgroundScroller = FindOn<BackgroundScroller>(scene, "Background");
+  engine::GameObject* ground = scene.Find("Ground");
+  groundScroller = ground ? ground->GetComponentInChildren<BackgroundScroller>() : nullptr;
+  StartScrollers();
+  LoadModel();
+  InitAd();
+}
+
+void GameMananger::Update() {
+  if (!isGameReady || !engine::Input::GetMouseButtonDown(0)) return;
+  if (isGameStart) {
+    TapStrip(engine::Input::mousePosition().x);
+  } else {
+    FirstTap();
+  }
+}
+
+void GameMananger::TapStrip(float pointerX) {
+  if (birds.empty()) return;
+  const int x = std::max(0, static_cast<int>(pointerX));  // left of the screen: the first strip
+  const int strip = ctrlWidth > 0 ? x / ctrlWidth : 0;
+  const int index = std::min(strip, static_cast<int>(birds.size()) - 1);
+  birds[static_cast<std::size_t>(index)]->Fly();
+}
+
+void GameMananger::FirstTap() {
+  Tools::Ins().HideUI(tut);
+  for (int i = 0; i < playerCount; ++i) {
+    birds[static_cast<std::size_t>(i)]->Fly();
+    birds[static_cast<std::size_t>(i)]->ChangeState(true, true);
+  }
+  isGameStart = true;
+  if (zhuZiController) zhuZiController->StartMove();
+}
+
+void GameMananger::PlayBtnClick() {
+  if (isGameReady) return;
+  Tools::Ins().HideUI(mainPanel);
+  Tools::Ins().ShowUI(tut);
+  Tools::Ins().ShowUI(score);
+  if (zhuZiController) zhuZiController->StopMove();
+  for (std::size_t i = 0; i < birds.size(); ++i) {
+    birds[i]->ChangeState(static_cast<int>(i) < playerCount, false);
+  }
+  isGameReady = true;
+  ctrlWidth = engine::Screen::width() / playerCount;
+  if (SdkManager::Instance && SdkManager::Instance->isTapTap) {
+    SdkManager::Instance->LoadAutoRewardAd();
+  }
+}
+
+void GameMananger::InitGame() {
+  StartScrollers();
+  Tools::Ins().ShowUI(mainPanel);
+  Tools::Ins().HideUI(tut);
+  Tools::Ins().HideUI(score);
+  Tools::Ins().HideUI(overPanel);
+  isGameReady = false;
+  isGameStart = false;
+  if (zhuZiController) zhuZiController->ReleaseZhuZi();
+  for (BirdFly* bird : birds) bird->Reset();
+  if (scoreText) scoreText->text = std::to_string(0);
+}
+
+void GameMananger::ReStart() { InitGame(); }
+
+void GameMananger::Setting() {
+  if (SdkManager::Instance && SdkManager::Instance->isTapTap) {
+    PlayAutoVideoAd();
+  } else if (setPanel) {
+    Tools::Ins().ShowUI(&setPanel->gameObject());
+  }
+}
+
+void GameMananger::GameOver() {
+  if (!isGameStart) return;
+  isGameReady = false;
+  isGameStart = false;
+  StopMove();
+  if (zhuZiController) zhuZiController->StopMove();
+  StopScrollers();
+  Tools::Ins().ShowUI(overPanel);
+  const int now = ParseScore(scoreText);
+  if (Medal) Medal->gameObject().SetActive(false);
+  if (engine::Prefs::GetInt("bestScore", 0) < now) {
+    engine::Prefs::SetInt("bestScore", now);
+    engine::Prefs::Save();
+    SetActive(NewScore, true);
+  } else {
+    SetActive(NewScore, false);
+  }
+  ShowBestScore(now);
+}
+
+void GameMananger::ShowBestScore(int now) {
+  if (nowScoreText) nowScoreText->text = std::to_string(now);
+  if (bestScoreText) bestScoreText->text = std::to_string(engine::Prefs::GetInt("bestScore", 0));
+}
+
+void GameMananger::StopMove() {
+  for (int i = 0; i < playerCount; ++i) {
+    BirdFly* bird = birds[static_cast<std::size_t>(i)];
+    engine::Tweens::Kill(bird->tween);
+    engine::Tweens::KillTarget(bird);
+  }
+}
+
+void GameMananger::GoonGame() {
+  Tools::Ins().HideUI(overPanel);
+  if (setPanel) Tools::Ins().HideUI(&setPanel->gameObject());
+  for (int i = 0; i < playerCount; ++i) birds[static_cast<std::size_t>(i)]->Relive();
+  StartScrollers();
+  if (zhuZiController) zhuZiController->StartMove();
+  isGameReady = true;
+  isGameStart = true;
+}
+
+bool GameMananger::IsAllDie() const { return LiveCount() == 0; }
+
+int GameMananger::LiveCount() const {
+  int live = 0;
+  for (int i = 0; i < playerCount; ++i) {
+    if (!birds[static_cast<std::size_t>(i)]->isDie) ++live;
+  }
+  return live;
+}
+
+void GameMananger::GetScore() {
+  if (!isGameStart || !scoreText) return;
+  scoreText->text = std::to_string(ParseScore(scoreText) + 1);
+}
+
+void GameMananger::StartScrollers() {
+  if (backgroundScroller) backgroundScroller->StartMove();
+  if (groundScroller) groundScroller->StartMove();
+}
+
+void GameMananger::StopScrollers() {
+  if (backgroundScroller) backgroundScroller->StopMove();
+  if (groundScroller) groundScroller->StopMove();
+}

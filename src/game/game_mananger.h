@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class BackgroundScroller;
+class BirdFly;
+class ZhuZiController;
+
+// The controller of the main play scene: the menu, the ready screen, the running game, the game
+// over and the continue; taps into flaps, one vertical screen strip per bird in play; the best
+// score and the chosen player count in the preferences store.
+class GameMananger : public engine::Component {
+ public:
+  static inline GameMananger* instance = nullptr;
+
+  bool isDebug = false;
+  ZhuZiController* zhuZiController = nullptr;
+  BackgroundScroller* backgroundScroller = nullptr;
+  BackgroundScroller* groundScroller = nullptr;
+  engine::Component* setPanel = nullptr;  // the settings panel's component, when the scene has one
+  engine::GameObject* mainPanel = nullptr;
+  engine::GameObject* tut = nullptr;
+  engine::GameObject* score = nullptr;
+  engine::GameObject* overPanel = nullptr;
+  engine::GameObject* rankPanel = nullptr;
+  engine::Text* nowScoreText = nullptr;
+  engine::Text* bestScoreText = nullptr;
+  engine::Text* scoreText = nullptr;
+  engine::Text* infomationText = nullptr;
+  engine::GameObject* NewScore = nullptr;
+  engine::Image* Medal = nullptr;
+  std::vector<engine::Sprite> medals;
+  bool isGameReady = false;
+  bool isGameStart = false;
+  BirdFly* microBird = nullptr;
+  std::vector<BirdFly*> birds;
+  int playerCount = 3;
+  int ctrlWidth = 0;
+  float delayTime = 90;
+  int maxAdCount = 100;
+  int playAdCount = 0;
+  float lastTime = 0;
+  std::string todayPlayAdCount;
+  float nextAdCd = 0;
+  bool isOpenSound = false;
+  engine::Color alphaColor;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Start() override;
+  void Update() override;
+
+  void PlayBtnClick();
+  void InitGame();
+  void ReStart();
+  void Setting();
+  void ChangePlayerCount(int count);
+  void UpdatePlayerCount();
+  void VoiceModel();
+  void GameOver();
+  void GoonGame();
+  void StopMove();
+  bool IsAllDie() const;
+  int LiveCount() const;
+  void GetScore();
+
+  void PlayAutoVideoAd();
+
+ private:
+  void LoadModel();
+  void UpdatePlayerCountUI();
+  void InitAd();
+  void FirstTap();
+  void TapStrip(float pointerX);
+  void StartScrollers();
+  void StopScrollers();
+  void ShowBestScore(int score);
+};

@@ -1,0 +1,67 @@
+#include "scenes/main_scene.h"
+
+#include "ads/sdk_manager.h"
+#include "app/runner/script_commands.h"
+#include "engine/core/scene.h"
+#include "engine/platform/launch_config.h"
+#include "engine/runtime/scene_manager.h"
+#include "game/autopilot.h"
+#include "game/bird_fly.h"
+#include "game/game_mananger.h"
+#include "game/zhu_zi_controller.h"
+#include "scenes/main_scene_art.h"
+#include "scenes/main_scene_parts.h"
+
+namespace {
+
+// The ad manager lives across scene loads: the first load makes it.
+void EnsureAdManager(engine::Scene& scene) {
+  if (SdkManager::Instance) return;
+  engine::GameObject& object = scene.Create("SdkManager");
+  object.AddComponent<SdkManager>();
+  scene.DontDestroyOnLoad(object);
+}
+
+void Wire(GameMananger& gm, const MainWorld& world, const MainScreens& screens) {
+  gm.isDebug = engine::LaunchConfig::Current().debug;
+  gm.isOpenSound = true;
+  gm.birds = world.birds;
+  gm.mainPanel = screens.mainPanel;
+  gm.tut = screens.tut;
+  gm.score = screens.score;
+  gm.overPanel = screens.overPanel;
+  gm.scoreText = screens.scoreText;
+  gm.nowScoreText = screens.nowScoreText;
+  gm.bestScoreText = screens.bestScoreText;
+  gm.infomationText = screens.infomationText;
+  gm.NewScore = screens.NewScore;
+  gm.Medal = screens.Medal;
+  gm.medals = {main_scene_art::Sprite("medal")};
+  for (BirdFly* bird : world.birds) bird->gameMananger = &gm;
+  world.spawner->gm = &gm;
+}
+
+void RegisterAutopilotCommand() {
+  ScriptCommands::Register({"autopilot", "autopilot on|off",
+                            "the main scene plays every bird in play by itself, or stops",
+                            ScriptCommands::OneOf({"on", "off"}),
+                            [](const ScriptCommand& command, ScriptContext&) {
+                              engine::LaunchConfig::Current().autopilot = command.args[0] == "on";
+                            }});
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+  EnsureAdManager(scene);
+  MainWorld world = BuildMainWorld(scene);
+  auto& gm = scene.Create("GameMananger").AddComponent<GameMananger>();
+  MainScreens screens = BuildMainScreens(scene, gm);
+  Wire(gm, world, screens);
+  scene.Create("Autopilot").AddComponent<Autopilot>();
+}
+
+void RegisterMainScene() {
+  engine::SceneManager::Register("Main", BuildMainScene);
+  RegisterAutopilotCommand();
+}

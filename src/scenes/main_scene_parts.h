@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class Scene;
+class Text;
+}  // namespace engine
+
+class BackgroundScroller;
+class BirdFly;
+class GameMananger;
+class ZhuZiController;
+
+// The pieces the main scene's builder wires to its controller.
+struct MainWorld {
+  ZhuZiController* spawner = nullptr;
+  std::vector<BirdFly*> birds;
+};
+
+struct MainScreens {
+  engine::GameObject* mainPanel = nullptr;
+  engine::GameObject* tut = nullptr;
+  engine::GameObject* score = nullptr;
+  engine::GameObject* overPanel = nullptr;
+  engine::Text* scoreText = nullptr;
+  engine::Text* nowScoreText = nullptr;
+  engine::Text* bestScoreText = nullptr;
+  engine::Text* infomationText = nullptr;
+  engine::GameObject* NewScore = nullptr;
+  engine::Image* Medal = nullptr;
+};
+
+// The spawner with its pair template; the four bird slots in list order.
+ZhuZiController& BuildPillarSpawner(engine::Scene& scene);
+std::vector<BirdFly*> BuildBirds(engine::Scene& scene);
+
+// Camera, scenery, pillars, ground, the bird slots and the sound button.
+MainWorld BuildMainWorld(engine::Scene& scene);
+// The canvas with the menu, the tap hint, the score, the game-over panel and the status line;
+// the buttons call GM.
+MainScreens BuildMainScreens(engine::Scene& scene, GameMananger& gm);

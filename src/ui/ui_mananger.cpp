@@ -1,0 +1,18 @@
+#include "ui/ui_mananger.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+
+void UIMananger::ShowUI() {
+  if (canvasGroup) engine::Tweens::Fade(*canvasGroup, 1, time);
+}
+
+void UIMananger::HideUI() {
+  if (!canvasGroup) {
+    gameObject().SetActive(false);
+    return;
+  }
+  engine::Tweens::KillTarget(canvasGroup);  // the fade-out takes over from a fade-in
+  engine::Tweens::Fade(*canvasGroup, 0, time).OnComplete([this] { gameObject().SetActive(false); });
+}
