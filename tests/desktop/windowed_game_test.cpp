@@ -1,0 +1,223 @@
+// The game played in a real window under Xvfb from a script: screenshots of the menu, a running
+// game with three birds and the game-over panel, checked against the state dumps taken with
+// them. The pictures stay in HB_TEST_WORK_DIR/desktop/<renderer>/.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "desktop/game_process.h"
+#include "desktop/xvfb_server.h"
+#include "engine/render/sdl/art/art_catalogue.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr float kPixelsPerUnit = 96;  // the scene's view is 10 units tall on 960 pixels
+
+struct Rgb {
+  int r, g, b;
+};
+
+int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+const Rgb kInk{84, 56, 33};      // the labels on buttons and on the score board
+const Rgb kBoard{250, 242, 196}; // the inside of the board picture
+
+class Shot {
+ public:
+  explicit Shot(const fs::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    width = rgba->w;
+    height = rgba->h;
+    for (int y = 0; y < height; ++y) {
+      const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+      for (int x = 0; x < width; ++x) pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
+    }
+    SDL_FreeSurface(rgba);
+  }
+  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  // Pixels within TOLERANCE of COLOUR in [x0, x1) x [y0, y1), clipped to the picture.
+  int Count(Rgb colour, int tolerance, int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
+      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) n += Distance(at(x, y), colour) <= tolerance;
+    }
+    return n;
+  }
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;
+};
+
+json ReadJson(const fs::path& path) {
+  std::ifstream in(path);
+  return json::parse(in);
+}
+
+const json* Object(const json& dump, const std::string& path) {
+  for (const json& o : dump["objects"]) {
+    if (o["path"] == path) return &o;
+  }
+  return nullptr;
+}
+
+bool HasChinese(const std::string& utf8) {
+  for (unsigned char c : utf8) {
+    if (c >= 0xE4 && c <= 0xE9) return true;  // lead bytes of the common CJK block
+  }
+  return false;
+}
+
+class WindowedGame : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() {
+    xvfb = new XvfbServer;
+    std::string problem;
+    ASSERT_TRUE(xvfb->Start(1080, 1920, problem)) << problem;
+  }
+  static void TearDownTestSuite() {
+    delete xvfb;  // stops the server by its process id
+    xvfb = nullptr;
+  }
+  void SetUp() override {
+    dir = fs::path(HB_TEST_WORK_DIR) / "desktop" / GetParam();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  GameRun Play(const std::string& script, std::map<std::string, std::string> env = {}) {
+    std::ofstream(dir / "script.txt") << script;
+    env.emplace("DISPLAY", xvfb->display());
+    env.emplace("SDL_AUDIODRIVER", "dummy");
+    env.emplace("HOVERBIRDS_RENDERER", GetParam());
+    return RunGameProcess({"--script", (dir / "script.txt").string(), "--prefs", (dir / "prefs.json").string(),
+                           "--log", (dir / "game.log").string(), "--seed", "7"},
+                          env, 60);
+  }
+
+  static inline XvfbServer* xvfb = nullptr;
+  fs::path dir;
+};
+
+// A picture of three birds: each bird's colour around where the dump puts it.
+void ExpectBirdsWhereTheDumpSaysTheyAre(const Shot& shot, const json& dump) {
+  const json* camera = Object(dump, "Main Camera");
+  ASSERT_TRUE(camera);
+  float cx = (*camera)["position"][0], cy = (*camera)["position"][1];
+  for (int i = 0; i < 4; ++i) {
+    const json* bird = Object(dump, "Bird" + std::to_string(i) + "/bird");
+    ASSERT_TRUE(bird) << i;
+    if (i == 3) {
+      EXPECT_FALSE((*bird)["active"].get<bool>()) << "only three birds are in play";
+      continue;
+    }
+    ASSERT_TRUE((*bird)["active"].get<bool>()) << i;
+    float x = shot.width / 2.0f + ((*bird)["position"][0].get<float>() - cx) * kPixelsPerUnit;
+    float y = shot.height / 2.0f - ((*bird)["position"][1].get<float>() - cy) * kPixelsPerUnit;
+    engine::art::Rgba c = engine::art::BirdColour(i);
+    // The shot is of the frame after the dump's: a bird moves a few pixels in between.
+    int near = shot.Count({c.r, c.g, c.b}, 30, static_cast<int>(x) - 24, static_cast<int>(y) - 24,
+                          static_cast<int>(x) + 24, static_cast<int>(y) + 24);
+    EXPECT_GT(near, 80) << "bird " << i << " at " << x << ", " << y;
+  }
+}
+
+// The board of the game-over panel carries its labels: ink on the board's cream.
+void ExpectLabelsOnTheBoard(const Shot& shot) {
+  int x0 = shot.width, y0 = shot.height, x1 = 0, y1 = 0, cream = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (Distance(shot.at(x, y), kBoard) > 6) continue;
+      ++cream;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  }
+  ASSERT_GT(cream, 20000) << "no board on the game-over panel";
+  EXPECT_GT(shot.Count(kInk, 60, x0 + 20, y0 + 20, x1 - 20, y1 - 20), 300) << "the board's labels are blank";
+}
+
+}  // namespace
+
+TEST_P(WindowedGame, MenuThreeBirdsInFlightAndGameOver) {
+  std::string d = dir.string();
+  GameRun run = Play("0.6 shot " + d + "/menu.png\n"
+                     "0.8 click Players3\n"
+                     "1.0 click PlayButton\n"
+                     "1.8 autopilot on\n"
+                     "3.0 shot " + d + "/running.png\n"
+                     "3.0 dump " + d + "/running.json\n"
+                     "3.1 autopilot off\n"
+                     "8.0 shot " + d + "/over.png\n"
+                     "8.0 dump " + d + "/over.json\n"
+                     "8.1 quit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+
+  Shot menu(dir / "menu.png");
+  ASSERT_EQ(menu.width, 540);
+  ASSERT_EQ(menu.height, 960);
+  EXPECT_GT(menu.Count({78, 192, 205}, 12, 0, 0, 540, 40), 540 * 30) << "the sky at the top";
+  EXPECT_GT(menu.Count({246, 142, 42}, 20, 0, 0, 540, 960), 20000) << "the menu's buttons";
+  EXPECT_GT(menu.Count(kInk, 60, 0, 0, 540, 960), 300) << "the buttons' labels are blank";
+
+  Shot running(dir / "running.png");
+  json runningDump = ReadJson(dir / "running.json");
+  ASSERT_EQ(running.width, 540);
+  ExpectBirdsWhereTheDumpSaysTheyAre(running, runningDump);
+
+  Shot over(dir / "over.png");
+  json overDump = ReadJson(dir / "over.json");
+  ASSERT_EQ(over.width, 540);
+  const json* panel = Object(overDump, "Canvas/overPanel");
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE((*panel)["active"].get<bool>());
+  int chinese = 0;
+  for (const json& o : overDump["objects"]) {
+    std::string path = o["path"];
+    if (path.rfind("Canvas/overPanel/", 0) == 0 && o["active"] == true && o.contains("text")) {
+      chinese += HasChinese(o["text"].get<std::string>());
+    }
+  }
+  EXPECT_GT(chinese, 0) << "a Chinese label on the game-over panel";
+  ExpectLabelsOnTheBoard(over);
+}
+
+TEST_P(WindowedGame, WithoutASoundDeviceOneLogLineAndTheGamePlaysOn) {
+  GameRun run = Play("0.3 click PlayButton\n0.6 tap 270 300\n1.0 quit\n", {{"SDL_AUDIODRIVER", "no-such-driver"}});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::ifstream log(dir / "game.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u) << run.err;
+  EXPECT_EQ(lines[0].rfind("no audio device (", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("playing on without sound"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowedGame, ::testing::Values("software", "accelerated"));
+
+
+TEST(WindowedGameStart, NoDisplayEndsWithAClearMessage) {
+  struct Case {
+    std::string display;
+    std::string says;
+  } cases[] = {
+      {"", "no display for a window"},             // nothing set
+      {":473", "no display server answers"},        // set, but no server there
+  };
+  for (const Case& c : cases) {
+    GameRun run = RunGameProcess({"--prefs", "/nonexistent/never-written.json"},
+                                 {{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", ""}}, 30);
+    EXPECT_EQ(run.code, 2) << c.display;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("xvfb-run"), std::string::npos) << run.err;
+  }
+}
