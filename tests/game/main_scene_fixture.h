@@ -13,6 +13,7 @@
 #include "engine/platform/launch_config.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/scene_manager.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
 #include "scenes/main_scene.h"
@@ -44,6 +45,12 @@ class EngineTest : public ::testing::Test {
   void TearDown() override { engine_.reset(); }
 
   engine::Scene& scene() { return engine_->scene(); }
+  // Loads a scene that BUILD fills, and runs its first frame.
+  void LoadBuilt(const std::string& name, engine::SceneManager::Builder build) {
+    engine::SceneManager::Register(name, std::move(build));
+    ASSERT_TRUE(engine_->Load(name));
+    Frames(1);
+  }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine_->Frame(kFrame);
   }
