@@ -1,14 +1,13 @@
 // The game's start beside a bare SDL2 program, both under one Xvfb: wall time from launch to
-// the first presented frame (each program quits right after it, so this includes its exit) and
-// the peak resident memory of the process. Goals: start within 1.5x the bare program, peak
-// memory within 1.25x.
+// the first presented frame (told by a preloaded probe, see desktop_present_probe.cpp) and the
+// peak resident memory of the process, which quits right after that frame. Goals: start within
+// 1.5x the bare program, peak memory within 1.25x.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,18 +35,43 @@ struct Summary {
 Summary bare, game;
 std::filesystem::path scratch;
 
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// The probe's line: the moment of the first present, in seconds; 0 when there is none.
+double ReadPresent(int fd) {
+  char line[32] = {};
+  ssize_t n = read(fd, line, sizeof line - 1);
+  return n > 0 ? std::atoll(line) / 1e9 : 0;
+}
+
 Run RunOnce(const std::vector<std::string>& args) {
+  int probe[2];
+  if (pipe(probe) != 0) return {};
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  auto start = std::chrono::steady_clock::now();
+  setenv("HB_PRESENT_PROBE_FD", std::to_string(probe[1]).c_str(), 1);
+  setenv("LD_PRELOAD", HB_PRESENT_PROBE, 1);
+  double start = MonotonicSeconds();
   pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
+  int failed = posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  unsetenv("LD_PRELOAD");
+  close(probe[1]);
+  if (failed) {
+    close(probe[0]);
+    return {};
+  }
+  double presented = ReadPresent(probe[0]);
+  close(probe[0]);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {seconds, usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+  bool ok = presented > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return {presented - start, usage.ru_maxrss, ok};
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args, Summary& summary) {

@@ -1,7 +1,9 @@
 # The desktop side of the engine. hb_engine_media: the pictures and sounds the game makes for
 # itself and the microphone level, plain code that headless builds may use too. hb_engine_sdl:
-# the SDL2 window, renderer, mixer, microphone and input devices.
+# the SDL2 window, renderer, mixer, microphone and input devices. SDL2_image is left out: its
+# picture formats would load a dozen libraries for nothing (screenshots go through libpng).
+pkg_check_modules(HB_DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer libpng)
 hb_module(hb_engine_media DIRS render/sdl/art audio/sdl/synth audio/sdl/voice DEPS hb_engine_ui)
 hb_module(hb_engine_sdl DIRS render/sdl audio/sdl input/sdl
   EXCLUDE "/render/sdl/art/" "/audio/sdl/synth/" "/audio/sdl/voice/"
-  DEPS hb_engine_media hb_engine_runtime PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+  DEPS hb_engine_media hb_engine_runtime PkgConfig::HB_DESKTOP ${CMAKE_DL_LIBS})

@@ -1,6 +1,6 @@
 // The game played in a real window under Xvfb from a script: screenshots of the menu, a running
 // game with three birds and the game-over panel, checked against the state dumps taken with
-// them. The pictures stay in HB_TEST_WORK_DIR/desktop/<renderer>/.
+// them. The pictures stay in HB_TEST_WORK_DIR/desktop/<test>/<renderer>/.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -90,7 +90,9 @@ class WindowedGame : public ::testing::TestWithParam<const char*> {
     xvfb = nullptr;
   }
   void SetUp() override {
-    dir = fs::path(HB_TEST_WORK_DIR) / "desktop" / GetParam();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test->name();
+    dir = fs::path(HB_TEST_WORK_DIR) / "desktop" / name.substr(0, name.find('/')) / GetParam();
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -18,6 +18,7 @@ DesktopWindow* DesktopWindow::current() { return openWindow; }
 
 DesktopWindow::~DesktopWindow() {
   if (openWindow == this) openWindow = nullptr;
+  if (soundOpening_.valid()) soundOpening_.get();
   DesktopVoice::Instance().AllowMicrophone(false);
   if (mixer_) engine::AudioBackend::SetCurrent(nullptr);
 }
@@ -27,7 +28,7 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   renderer_ = std::make_unique<engine::SdlRenderer>(window_.renderer());
   std::string fontProblem;
   if (!renderer_->OpenFont(fontProblem)) startLines_.push_back("no text: " + fontProblem);
-  OpenSound();
+  soundOpening_ = std::async(std::launch::async, &DesktopWindow::OpenSound);  // video is up first
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
   input_->OnFocus([](bool focus) { engine::Engine::Current().Focus(focus); });
@@ -37,20 +38,30 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   return true;
 }
 
-void DesktopWindow::OpenSound() {
-  auto mixer = std::make_unique<engine::MixerBackend>();
-  std::string problem;
-  if (mixer->Open(problem)) {
-    mixer_ = std::move(mixer);
-    engine::AudioBackend::SetCurrent(mixer_.get());
-  } else {
-    startLines_.push_back("no audio device (" + problem + "): playing on without sound");
+DesktopWindow::Sound DesktopWindow::OpenSound() {
+  Sound sound{std::make_unique<engine::MixerBackend>(), {}};
+  if (!sound.mixer->Open(sound.problem)) sound.mixer.reset();
+  return sound;
+}
+
+void DesktopWindow::TakeSoundWhenReady() {
+  if (!soundOpening_.valid() ||
+      soundOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
   }
+  Sound sound = soundOpening_.get();
+  if (!sound.mixer) {
+    engine::Log::Info("no audio device (" + sound.problem + "): playing on without sound");
+    return;
+  }
+  mixer_ = std::move(sound.mixer);
+  engine::AudioBackend::SetCurrent(mixer_.get());
 }
 
 bool DesktopWindow::Pump() {
   for (const std::string& line : startLines_) engine::Log::Info(line);
   startLines_.clear();
+  TakeSoundWhenReady();
   window_.UpdateScreenSize();
   return input_->Pump();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sdl/sdl_window.h"
 
-// The SDL2 window backend of the game: window and renderer, mixer, input devices. Without a
-// sound device (or a font) one log line says so and the game goes on without.
+// The SDL2 window backend of the game: window and renderer, mixer, input devices. The sound
+// device opens beside the first frames (finding it can take a good part of a second) and plays
+// from the frame it is ready. Without a sound device (or a font) one log line says so and the
+// game goes on without.
 class DesktopWindow : public WindowBackend {
  public:
   using PlayerCount = std::function<int()>;
@@ -34,12 +37,18 @@ class DesktopWindow : public WindowBackend {
   struct SdlLibrary {
     ~SdlLibrary();
   };
-  void OpenSound();
+  struct Sound {
+    std::unique_ptr<engine::MixerBackend> mixer;  // nothing when there is no sound device
+    std::string problem;
+  };
+  static Sound OpenSound();
+  void TakeSoundWhenReady();
 
   SdlLibrary sdl_;
   PlayerCount playerCount_;
   engine::SdlWindow window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
+  std::future<Sound> soundOpening_;
   std::unique_ptr<engine::MixerBackend> mixer_;
   std::unique_ptr<engine::SdlInput> input_;
   std::vector<std::string> startLines_;  // written to the log with the first frame, once it is open

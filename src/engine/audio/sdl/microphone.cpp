@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/sdl/quiet_alsa.h"
+#include "engine/audio/sdl/sound_presence.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ Microphone::~Microphone() {
 }
 
 bool Microphone::Open(std::string& problem) {
+  if (!SoundDeviceMayExist(problem)) return false;
   QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem = SDL_GetError();

@@ -8,6 +8,7 @@
 
 #include "engine/audio/sdl/synth/sound_catalogue.h"
 #include "engine/audio/sdl/quiet_alsa.h"
+#include "engine/audio/sdl/sound_presence.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ MixerBackend::~MixerBackend() {
 }
 
 bool MixerBackend::Open(std::string& problem) {
+  if (!SoundDeviceMayExist(problem)) return false;
   QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem = SDL_GetError();

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -24,22 +23,12 @@ bool ShowsOnAScreen(std::string& problem) {
   return false;
 }
 
-// SDL's own software renderer, unless the machine has a graphics device to draw with or
-// HOVERBIRDS_RENDERER says "accelerated" (or "software"): without one, OpenGL itself would run
-// in software, at several times the memory and start-up time for the same pictures.
+// The accelerated renderer, unless HOVERBIRDS_RENDERER says "software": SDL's own software
+// renderer, which needs no OpenGL (a large share of the memory where OpenGL itself runs in
+// software) but draws each frame with the CPU.
 bool DrawsInSoftware() {
   const char* choice = SDL_getenv(kRendererSetting);
-  if (choice && std::string(choice) == "software") return true;
-  if (choice && std::string(choice) == "accelerated") return false;
-#ifdef __ANDROID__
-  return false;
-#else
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
-  }
-  return true;
-#endif
+  return choice && std::string(choice) == "software";
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {

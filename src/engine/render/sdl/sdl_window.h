@@ -9,9 +9,10 @@ namespace engine {
 // The setting that picks the renderer: "accelerated" or "software" (see SdlWindow).
 inline constexpr const char* kRendererSetting = "HOVERBIRDS_RENDERER";
 
-// The game's window and its renderer: resizable; accelerated and presented in step with the
-// display (vsync) where the machine has a graphics device, else SDL's software renderer (the
-// frame loop keeps the pace). The engine's Screen follows the size of what the renderer draws on.
+// The game's window and its renderer: resizable, accelerated and presented in step with the
+// display (vsync); SDL's software renderer when the setting asks for it or no accelerated one
+// can be made (the frame loop keeps the pace then). The engine's Screen follows the size of what
+// the renderer draws on.
 class SdlWindow {
  public:
   SdlWindow() = default;

@@ -22,7 +22,7 @@ std::vector<Entry> MakeEntries() {
     }
   }
   entries.push_back({"pillar", {104, 640}, DrawPillar});
-  entries.push_back({"background", {540, 960}, DrawBackground});
+  entries.push_back({"background", {270, 480}, DrawBackground});
   entries.push_back({"ground", {540, 120}, DrawGround});
   entries.push_back({"cloud", {160, 80}, DrawCloud});
   entries.push_back({"panel", {400, 240}, DrawPanel});

@@ -80,12 +80,24 @@ Picture DrawPillar() {
   return p;
 }
 
+// Drawn at half the size it is shown at, each pixel the mean of the four it stands for: the
+// soft scenery loses little, and the texture takes a quarter of the memory.
 Picture DrawBackground() {
-  Picture p(kSceneryWidth, 960);
-  Rows rows(p.height());
-  for (int x = 0; x < p.width(); ++x) {
-    Column column = SkylineAt(x);
-    for (int y = 0; y < p.height(); ++y) p.at(x, y) = BackgroundPixel(rows, column, y);
+  constexpr int kHeight = 960;
+  Picture p(kSceneryWidth / 2, kHeight / 2);
+  Rows rows(kHeight);
+  std::vector<Column> columns;
+  for (int x = 0; x < kSceneryWidth; ++x) columns.push_back(SkylineAt(x));
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      int sum[3] = {};
+      for (int i = 0; i < 4; ++i) {
+        Rgba c = BackgroundPixel(rows, columns[2 * x + i % 2], 2 * y + i / 2);
+        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+      }
+      p.at(x, y) = {static_cast<std::uint8_t>(sum[0] / 4), static_cast<std::uint8_t>(sum[1] / 4),
+                    static_cast<std::uint8_t>(sum[2] / 4), 255};
+    }
   }
   return p;
 }

@@ -1,0 +1,104 @@
+// Frame times of the main scene in a real window under Xvfb, three birds on autopilot: the CPU
+// time of the game's thread for a whole frame (input, the engine's frame, drawing, presenting)
+// and its wall time, as p50 and p99 over the frames. Goal: p99 under 4 ms of CPU. One run per
+// renderer: "software" (SDL's own, the default without a graphics device) and "accelerated".
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "app/desktop/desktop_window.h"
+#include "desktop/xvfb_server.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/launch_config.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/runtime/engine.h"
+#include "game/game_mananger.h"
+#include "scenes/register_scenes.h"
+
+namespace {
+
+constexpr int kWarmFrames = 120;
+constexpr double kFrame = 1.0 / 60;
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * v.size()))];
+}
+
+void BM_MainSceneFrame(benchmark::State& state, const char* renderer) {
+  setenv("HOVERBIRDS_RENDERER", renderer, 1);
+  engine::LaunchConfig::Current() = {true, false, true};  // store build, autopilot on
+  engine::Random::Seed(7);
+  engine::Prefs::Open((std::filesystem::temp_directory_path() / "hb-bench-frame-prefs.json").string());
+  DesktopWindow window([] { return 3; });
+  RunOptions options;
+  std::string problem;
+  if (!window.Open(options, problem)) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  engine::Engine engine;
+  engine.SetRenderer(&window.renderer());
+  engine.Load("Main");
+  auto frame = [&] {
+    window.Pump();
+    engine.Frame(kFrame);
+    window.Present();
+  };
+  frame();
+  GameMananger::instance->ChangePlayerCount(3);
+  GameMananger::instance->PlayBtnClick();
+  for (int i = 0; i < kWarmFrames; ++i) frame();
+  std::vector<double> cpu, wall;
+  for (auto _ : state) {
+    double c0 = ThreadCpuMs();
+    auto w0 = std::chrono::steady_clock::now();
+    frame();
+    cpu.push_back(ThreadCpuMs() - c0);
+    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
+    state.SetIterationTime(wall.back() / 1000);
+  }
+  state.counters["cpu_p50_ms"] = Percentile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
+  state.counters["wall_p50_ms"] = Percentile(wall, 0.5);
+  state.counters["wall_p99_ms"] = Percentile(wall, 0.99);
+  state.counters["birds_alive"] = GameMananger::instance->LiveCount();
+  engine.Shutdown();
+  engine.SetRenderer(nullptr);
+}
+
+BENCHMARK_CAPTURE(BM_MainSceneFrame, software, "software")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1800);
+BENCHMARK_CAPTURE(BM_MainSceneFrame, accelerated, "accelerated")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1800);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  XvfbServer xvfb;
+  std::string problem;
+  if (!xvfb.Start(1080, 1920, problem)) {
+    std::fprintf(stderr, "bench_desktop_frame: %s\n", problem.c_str());
+    return 1;
+  }
+  setenv("DISPLAY", xvfb.display().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  RegisterScenes();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
