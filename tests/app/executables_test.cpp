@@ -62,7 +62,9 @@ TEST_P(QuitSignal, EndsTheRunCleanly) {
   ASSERT_EQ(::kill(game.pid(), GetParam()), 0);
   RunResult r = game.Wait();
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(ReadText(dir + "/p.json"), "{\n  \"bestScore\": 12\n}\n");  // saved anew
+  // Saved anew: the compact file comes back in the store's own layout, the entry kept.
+  EXPECT_EQ(ReadText(dir + "/p.json").rfind("{\n  \"bestScore\": 12", 0), 0u);
+  EXPECT_EQ(ReadJson(dir + "/p.json")["bestScore"], 12);
   nlohmann::json dump = ReadJson(dir + "/d.json");
   EXPECT_LT(dump["realtime"].get<double>(), 1e9);
 }
