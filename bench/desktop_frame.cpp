@@ -1,7 +1,8 @@
 // Frame times of the main scene in a real window under Xvfb, three birds on autopilot: the CPU
 // time of the game's thread for a whole frame (input, the engine's frame, drawing, presenting)
-// and its wall time, as p50 and p99 over the frames. Goal: p99 under 4 ms of CPU. One run per
-// renderer: "software" (SDL's own, the default without a graphics device) and "accelerated".
+// and its wall time, as p50 and p99 over the frames, and the CPU of the whole process a frame.
+// Goal: p99 under 4 ms of CPU. One run per renderer: "accelerated" (the default) and
+// "software" (SDL's own).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,9 +28,9 @@ namespace {
 constexpr int kWarmFrames = 120;
 constexpr double kFrame = 1.0 / 60;
 
-double ThreadCpuMs() {
+double CpuMs(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -63,11 +64,12 @@ void BM_MainSceneFrame(benchmark::State& state, const char* renderer) {
   GameMananger::instance->PlayBtnClick();
   for (int i = 0; i < kWarmFrames; ++i) frame();
   std::vector<double> cpu, wall;
+  double process0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) {
-    double c0 = ThreadCpuMs();
+    double c0 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     auto w0 = std::chrono::steady_clock::now();
     frame();
-    cpu.push_back(ThreadCpuMs() - c0);
+    cpu.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - c0);
     wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
     state.SetIterationTime(wall.back() / 1000);
   }
@@ -75,11 +77,14 @@ void BM_MainSceneFrame(benchmark::State& state, const char* renderer) {
   state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
   state.counters["wall_p50_ms"] = Percentile(wall, 0.5);
   state.counters["wall_p99_ms"] = Percentile(wall, 0.99);
+  // Every thread of the process, the renderer's own included (OpenGL in software has many).
+  state.counters["process_cpu_ms_per_frame"] = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0) / cpu.size();
   state.counters["birds_alive"] = GameMananger::instance->LiveCount();
   engine.Shutdown();
   engine.SetRenderer(nullptr);
 }
 
+// Software first: SDL's video does not come up again in a process after an OpenGL window closed.
 BENCHMARK_CAPTURE(BM_MainSceneFrame, software, "software")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1800);
 BENCHMARK_CAPTURE(BM_MainSceneFrame, accelerated, "accelerated")
