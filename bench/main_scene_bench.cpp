@@ -26,8 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kWarmFrames = 600;      // the pillar pool and every buffer at working size
-constexpr int kMeasuredFrames = 6000; // 100 s of play, well within what the autopilot survives
+constexpr int kWarmFrames = 600;       // the pillar pool and every buffer at working size
+constexpr int kMeasuredFrames = 6000;  // 100 s of play, well within what the autopilot survives
 
 void PressPlay(Engine& engine) {
   GameObject* button = engine.scene().Find("PlayButton");
@@ -40,7 +40,8 @@ void PressPlay(Engine& engine) {
 
 int BirdsAlive(const GameMananger& gm) {
   int alive = 0;
-  for (int i = 0; i < gm.playerCount; ++i) alive += gm.birds[static_cast<std::size_t>(i)]->isDie ? 0 : 1;
+  for (int i = 0; i < gm.playerCount; ++i)
+    alive += gm.birds[static_cast<std::size_t>(i)]->isDie ? 0 : 1;
   return alive;
 }
 
@@ -69,7 +70,8 @@ void BM_MainSceneFourBirds(benchmark::State& state) {
   const double allocs = static_cast<double>(alloc_counter::Count() - before);
   const GameMananger& gm = *GameMananger::instance;
   state.counters["allocs_per_frame"] = allocs / static_cast<double>(frames);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["birds_alive"] = BirdsAlive(gm);
   state.counters["score"] = std::stoi(gm.scoreText->text);
   state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr float kMargin = 0.1f;     // kept from every edge the bird must not touch
-constexpr float kTapHeight = 0.35f; // of the screen, from the top: clear of every button
+constexpr float kMargin = 0.1f;      // kept from every edge the bird must not touch
+constexpr float kTapHeight = 0.35f;  // of the screen, from the top: clear of every button
 constexpr std::size_t kExpectedPairs = 16;
 
 using Kind = engine::InputEvent::Kind;
@@ -124,7 +124,8 @@ bool Autopilot::BuildFlight(const BirdFly& bird, Flight& flight) {
     if (pillarSpeed_ <= 0) break;
     const float exit = (gap.maxX - minX) / pillarSpeed_;
     if (exit < 0) continue;
-    corridors_.push_back({(gap.minX - maxX) / pillarSpeed_, exit, gap.bottom + half, gap.top - half});
+    corridors_.push_back(
+        {(gap.minX - maxX) / pillarSpeed_, exit, gap.bottom + half, gap.top - half});
   }
   std::sort(corridors_.begin(), corridors_.end(),
             [](const Corridor& a, const Corridor& c) { return a.enter < c.enter; });

@@ -11,10 +11,10 @@ namespace {
 using Corridors = std::vector<Autopilot::Corridor>;
 
 constexpr float kStep = engine::Time::fixedDeltaTime();
-constexpr int kHorizon = 80;            // steps looked ahead (1.6 s)
-constexpr float kRefractory = 1.0f;     // speed lost after a flap before the next one
-constexpr float kCruiseY = 0.25f;       // the height kept while no pillar is in sight
-constexpr float kComfort = 0.5f;        // where in its window a bird likes to flap
+constexpr int kHorizon = 80;         // steps looked ahead (1.6 s)
+constexpr float kRefractory = 1.0f;  // speed lost after a flap before the next one
+constexpr float kCruiseY = 0.25f;    // the height kept while no pillar is in sight
+constexpr float kComfort = 0.5f;     // where in its window a bird likes to flap
 constexpr float kLeans[] = {0.1f, 0.35f, 0.6f, 0.85f};
 
 float Rise(const Autopilot::Flight& f) { return f.flapSpeed * f.flapSpeed / (-2 * f.gravity); }
@@ -99,13 +99,14 @@ Autopilot::Need Autopilot::Assess(const Flight& flight, const std::vector<Corrid
                                   float frameSeconds, int maxWait) {
   const int early = StepsBefore(1, frameSeconds, false);
   const int late = StepsBefore(1, frameSeconds, true);
-  const int flapping = std::min(Best(flight, corridors, early, early + 1),
-                                Best(flight, corridors, late, late + 1));
+  const int flapping =
+      std::min(Best(flight, corridors, early, early + 1), Best(flight, corridors, late, late + 1));
   Need need{maxWait + 1, flapping == kHorizon, false, false};
   int waiting = kHorizon;
   // Waiting K frames: the earliest flap comes late, and never before a tap now would.
   for (int k = 1; k <= maxWait + 1; ++k) {
-    waiting = Best(flight, corridors, -1, std::max(StepsBefore(k + 1, frameSeconds, true), late + 1));
+    waiting =
+        Best(flight, corridors, -1, std::max(StepsBefore(k + 1, frameSeconds, true), late + 1));
     if (waiting < kHorizon) {
       need.framesLeft = k - 1;
       break;

@@ -10,8 +10,8 @@ struct Material;
 // Slides the texture of the quad on its object at a set speed while its scroll task runs.
 class BackgroundScroller : public engine::Cloneable<BackgroundScroller> {
  public:
-  engine::Vector2 scrollVelocity;          // texture widths (x) and heights (y) per second
-  engine::Material* material = nullptr;    // the quad's own material
+  engine::Vector2 scrollVelocity;        // texture widths (x) and heights (y) per second
+  engine::Material* material = nullptr;  // the quad's own material
 
   void Awake() override;
 

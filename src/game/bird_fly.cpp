@@ -27,7 +27,8 @@ void SetLayerBelow(engine::Transform& t, int layer) {
 
 BirdFly::Spin BirdFly::PillarSpin(float localY) {
   const int count = (static_cast<int>(localY) + 5) / 4;
-  return {count, -360.0f * static_cast<float>(count) - 90, static_cast<float>(count) * kSpinSecondsPerTurn};
+  return {count, -360.0f * static_cast<float>(count) - 90,
+          static_cast<float>(count) * kSpinSecondsPerTurn};
 }
 
 void BirdFly::Awake() {

@@ -23,7 +23,8 @@ void GameMananger::LoadModel() {
 void GameMananger::ChangePlayerCount(int count) {
   // A count beyond the bird list (a stored choice from elsewhere) plays every bird there is.
   playerCount = std::clamp(count, 1, std::max(1, static_cast<int>(birds.size())));
-  if (engine::Prefs::GetInt(kModelKey, 0) != playerCount) engine::Prefs::SetInt(kModelKey, playerCount);
+  if (engine::Prefs::GetInt(kModelKey, 0) != playerCount)
+    engine::Prefs::SetInt(kModelKey, playerCount);
   UpdatePlayerCountUI();
 }
 

@@ -19,9 +19,9 @@ class VoiceLevelSource {
 class VoiceInput : public engine::Component {
  public:
   float threshold = 0.5f;
-  float repeat = 0.25f;                     // seconds of game time
-  GameMananger* gameMananger = nullptr;     // when unset, GameMananger::instance at start
-  VoiceUI* voiceUI = nullptr;               // when unset, the scene's indicator at start, if any
+  float repeat = 0.25f;                  // seconds of game time
+  GameMananger* gameMananger = nullptr;  // when unset, GameMananger::instance at start
+  VoiceUI* voiceUI = nullptr;            // when unset, the scene's indicator at start, if any
 
   static void SetSource(VoiceLevelSource* source);  // not owned; nothing for none
   static VoiceLevelSource* source();

@@ -18,9 +18,9 @@ class ZhuZiController : public engine::Component {
  public:
   static constexpr std::size_t kMinPool = 3;
 
-  engine::Transform* ZhuZis = nullptr;            // parent of the pairs
+  engine::Transform* ZhuZis = nullptr;              // parent of the pairs
   const engine::GameObject* ZhuZiPrefab = nullptr;  // the pair that is cloned
-  std::vector<ZhuZiScript*> zhuZiList;            // every pair ever made, in creation order
+  std::vector<ZhuZiScript*> zhuZiList;              // every pair ever made, in creation order
   GameMananger* gm = nullptr;
   float SpawnTime = 1;
   bool ZhuZiIsMove = true;
@@ -29,9 +29,9 @@ class ZhuZiController : public engine::Component {
 
   void SpawnOneZhuZi();
   void StartMove();
-  void StopMove();        // spawning off; every pair freezes where it is
-  void ReleaseZhuZi();    // every pair of the pool parked
-  void ReleaseAllZhuZi(); // every pair found below this object parked
+  void StopMove();         // spawning off; every pair freezes where it is
+  void ReleaseZhuZi();     // every pair of the pool parked
+  void ReleaseAllZhuZi();  // every pair found below this object parked
   void Goon();
 
  private:

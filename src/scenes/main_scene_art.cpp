@@ -17,9 +17,10 @@ constexpr Picture kBird{"bird", 68, 48};
 // The pillar is drawn 104 pixels wide and shown one unit wide.
 constexpr std::array kPictures = {
     Picture{"pillar", 104, 640, 104}, Picture{"background", 540, 960},
-    Picture{"ground", 540, 120},    Picture{"cloud", 160, 80},        Picture{"panel", 400, 240},
-    Picture{"button", 200, 80},     Picture{"sound_on", 64, 64},      Picture{"sound_off", 64, 64},
-    Picture{"flame", 48, 64},       Picture{"medal", 88, 88},         Picture{"new_best", 72, 32},
+    Picture{"ground", 540, 120},      Picture{"cloud", 160, 80},
+    Picture{"panel", 400, 240},       Picture{"button", 200, 80},
+    Picture{"sound_on", 64, 64},      Picture{"sound_off", 64, 64},
+    Picture{"medal", 88, 88},         Picture{"new_best", 72, 32},
     Picture{"tap_hint", 120, 110},
 };
 
@@ -29,8 +30,8 @@ struct Sound {
 };
 
 constexpr std::array kSounds = {
-    Sound{"die", 0.5f}, Sound{"hint", 0.3f}, Sound{"point", 0.4f}, Sound{"swoosh", 0.32f},
-    Sound{"swing", 0.25f},
+    Sound{"die", 0.5f},     Sound{"hint", 0.3f},   Sound{"point", 0.4f},
+    Sound{"swoosh", 0.32f}, Sound{"swing", 0.25f},
 };
 
 }  // namespace

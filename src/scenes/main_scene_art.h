@@ -10,8 +10,8 @@ namespace main_scene_art {
 
 constexpr float kPixelsPerUnit = 96;
 
-engine::Sprite Sprite(const std::string& name);  // an unknown name is no sprite
-engine::Sprite Bird(int colour, int wing);       // "bird{colour}_{wing}"
-engine::AudioClip Clip(const std::string& name); // an unknown name is no clip
+engine::Sprite Sprite(const std::string& name);   // an unknown name is no sprite
+engine::Sprite Bird(int colour, int wing);        // "bird{colour}_{wing}"
+engine::AudioClip Clip(const std::string& name);  // an unknown name is no clip
 
 }  // namespace main_scene_art

@@ -76,15 +76,18 @@ void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, GameMananger& g
   s.mainPanel = &Panel(scene, canvas, "mainPanel", true);
   engine::GameObject& menu = *s.mainPanel;
   Label(scene, menu, "title", "飞鸟 Hover Birds", {0, 250}, 52);
-  ButtonOn(scene, menu, "PlayButton", "开始 Play", {0, -40}, {220, 84}, [&gm] { gm.PlayBtnClick(); });
-  ButtonOn(scene, menu, "Players1", "1P", {-165, -150}, {96, 64}, [&gm] { gm.UpdatePlayerCount(); });
+  ButtonOn(scene, menu, "PlayButton", "开始 Play", {0, -40}, {220, 84},
+           [&gm] { gm.PlayBtnClick(); });
+  ButtonOn(scene, menu, "Players1", "1P", {-165, -150}, {96, 64},
+           [&gm] { gm.UpdatePlayerCount(); });
   for (int count = 2; count <= main_scene_tuning::kBirdSlots; ++count) {
     const std::string name = "Players" + std::to_string(count);
     ButtonOn(scene, menu, name.c_str(), std::to_string(count) + "P",
              {-165.0f + 110.0f * static_cast<float>(count - 1), -150}, {96, 64},
              [&gm, count] { gm.ChangePlayerCount(count); });
   }
-  ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -250}, {220, 64}, [&gm] { gm.VoiceModel(); });
+  ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -250}, {220, 64},
+           [&gm] { gm.VoiceModel(); });
 }
 
 void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, MainScreens& s) {

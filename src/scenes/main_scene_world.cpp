@@ -28,7 +28,8 @@ enum Order { kBackgroundOrder = -10, kCloudOrder = -5, kGroundOrder = 5, kButton
 struct CloudPlace {
   float x, y;
 };
-constexpr std::array kClouds = {CloudPlace{3.7f, 3.6f}, CloudPlace{6.4f, 2.3f}, CloudPlace{9.3f, 3.1f}};
+constexpr std::array kClouds = {CloudPlace{3.7f, 3.6f}, CloudPlace{6.4f, 2.3f},
+                                CloudPlace{9.3f, 3.1f}};
 
 void BuildCamera(engine::Scene& scene) {
   engine::GameObject& object = scene.Create("Main Camera");
@@ -67,9 +68,8 @@ void BuildClouds(engine::Scene& scene) {
 }
 
 void BuildGround(engine::Scene& scene) {
-  engine::GameObject& ground = BuildScrollingQuad(scene, "Ground", "ground",
-                                                  {2 * kViewHalfWidth, kGroundHeight}, kGroundOrder,
-                                                  kGroundScroll);
+  engine::GameObject& ground = BuildScrollingQuad(
+      scene, "Ground", "ground", {2 * kViewHalfWidth, kGroundHeight}, kGroundOrder, kGroundScroll);
   ground.transform().SetPosition({0, kGroundTop - kGroundHeight / 2, 0});
   // Wide enough for every bird slot and for the slide of a dead bird.
   ground.AddComponent<engine::BoxCollider2D>().size = {4 * kViewHalfWidth, kGroundHeight};

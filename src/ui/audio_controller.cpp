@@ -17,7 +17,9 @@ void AudioController::Awake() {
   Apply(engine::Prefs::GetInt(kMuteKey, 0) != 1);
 }
 
-void AudioController::OnMouseDown() { transform().SetLocalScale({kPressedScale, kPressedScale, 1}); }
+void AudioController::OnMouseDown() {
+  transform().SetLocalScale({kPressedScale, kPressedScale, 1});
+}
 
 void AudioController::OnMouseUp() {
   transform().SetLocalScale({1, 1, 1});

@@ -1,8 +1,9 @@
+#include "game/autopilot.h"
+
 #include <string>
 #include <tuple>
 
 #include "engine/ui/text.h"
-#include "game/autopilot.h"
 #include "main_scene_fixture.h"
 
 namespace game_test {
@@ -28,12 +29,13 @@ TEST_P(AutopilotRun, KeepsEveryBirdAliveThroughFiftyPairs) {
   EXPECT_GE(std::stoi(gm().scoreText->text), pairs * players);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seeds, AutopilotRun,
-    ::testing::Values(std::tuple{1, 11, 60}, std::tuple{1, 12, 60}, std::tuple{2, 13, 60},
-                      std::tuple{2, 14, 60}, std::tuple{3, 15, 60}, std::tuple{3, 16, 60},
-                      std::tuple{4, 17, 60}, std::tuple{4, 18, 60}, std::tuple{4, 19, 60},
-                      std::tuple{4, 20, 30}, std::tuple{4, 21, 144}));
+INSTANTIATE_TEST_SUITE_P(Seeds, AutopilotRun,
+                         ::testing::Values(std::tuple{1, 11, 60}, std::tuple{1, 12, 60},
+                                           std::tuple{2, 13, 60}, std::tuple{2, 14, 60},
+                                           std::tuple{3, 15, 60}, std::tuple{3, 16, 60},
+                                           std::tuple{4, 17, 60}, std::tuple{4, 18, 60},
+                                           std::tuple{4, 19, 60}, std::tuple{4, 20, 30},
+                                           std::tuple{4, 21, 144}));
 
 TEST_F(MainSceneTest, AutopilotMakesTheFirstTapAndOnlyTapsWhileOn) {
   Load();

@@ -29,16 +29,18 @@ TEST_P(PillarSpin, TurnsAndTimeFollowTheHeight) {
   EXPECT_FLOAT_EQ(spin.seconds, c.seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, PillarSpin,
-                         ::testing::Values(SpinCase{6.99f, 2, -810, 1.2f}, SpinCase{3.0f, 2, -810, 1.2f},
-                                           SpinCase{2.99f, 1, -450, 0.6f}, SpinCase{-1.99f, 1, -450, 0.6f},
-                                           SpinCase{-2.0f, 0, -90, 0}, SpinCase{-8.99f, 0, -90, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Heights, PillarSpin,
+    ::testing::Values(SpinCase{6.99f, 2, -810, 1.2f}, SpinCase{3.0f, 2, -810, 1.2f},
+                      SpinCase{2.99f, 1, -450, 0.6f}, SpinCase{-1.99f, 1, -450, 0.6f},
+                      SpinCase{-2.0f, 0, -90, 0}, SpinCase{-8.99f, 0, -90, 0}));
 
 class BirdTest : public MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
-    listener_ = engine::Log::AddListener([this](const std::string& line) { lines_.push_back(line); });
+    listener_ =
+        engine::Log::AddListener([this](const std::string& line) { lines_.push_back(line); });
     Load();
     StartGame();
   }

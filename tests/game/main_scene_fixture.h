@@ -27,7 +27,8 @@ inline std::string ScratchPrefs() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::filesystem::path dir = std::filesystem::path(HB_TEST_WORK_DIR) / "game";
   std::filesystem::create_directories(dir);
-  std::filesystem::path file = dir / (std::string(info->test_suite_name()) + "." + info->name() + ".json");
+  std::filesystem::path file =
+      dir / (std::string(info->test_suite_name()) + "." + info->name() + ".json");
   std::filesystem::remove(file);
   return file.string();
 }

@@ -12,7 +12,9 @@ class PillarsTest : public MainSceneTest {
  protected:
   ZhuZiController& spawner() { return *gm().zhuZiController; }
   std::vector<ZhuZiScript*>& pool() { return spawner().zhuZiList; }
-  float localX(int i) { return pool().at(static_cast<std::size_t>(i))->transform().localPosition().x; }
+  float localX(int i) {
+    return pool().at(static_cast<std::size_t>(i))->transform().localPosition().x;
+  }
   int moving() {
     int count = 0;
     for (ZhuZiScript* pair : pool()) count += pair->canMove ? 1 : 0;

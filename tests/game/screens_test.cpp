@@ -102,14 +102,16 @@ INSTANTIATE_TEST_SUITE_P(Mute, SoundButton,
 TEST_F(EngineTest, BackKeyQuitsOrOpensTheParentScene) {
   BackAndroid* back = nullptr;
   engine::SceneManager::Register("Parent", [](engine::Scene& s) { s.Create("parentMarker"); });
-  LoadBuilt("Child", [&](engine::Scene& s) { back = &s.Create("back").AddComponent<BackAndroid>(); });
+  LoadBuilt("Child",
+            [&](engine::Scene& s) { back = &s.Create("back").AddComponent<BackAndroid>(); });
   back->ParentLeveleName = "Parent";
   engine::Input::Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::Escape});
   Frames(2);
   EXPECT_NE(scene().Find("parentMarker"), nullptr);
   EXPECT_FALSE(engine::Application::IsQuitRequested());
 
-  LoadBuilt("Child", [&](engine::Scene& s) { back = &s.Create("back").AddComponent<BackAndroid>(); });
+  LoadBuilt("Child",
+            [&](engine::Scene& s) { back = &s.Create("back").AddComponent<BackAndroid>(); });
   back->ParentLeveleName = "Quit";
   engine::Input::Push({engine::InputEvent::Kind::KeyUp, 0, {}, engine::Key::Escape});
   engine::Input::Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::Escape});

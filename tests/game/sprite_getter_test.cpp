@@ -1,10 +1,11 @@
+#include "game/sprite_getter.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/sprite_getter.h"
 #include "main_scene_fixture.h"
 
 namespace game_test {
@@ -46,8 +47,18 @@ class SpriteGetterTest : public EngineTest {
 
 TEST_F(SpriteGetterTest, LoopRepeatsEverySixStepsWithTheFirstSpriteThriceAtTheWrap) {
   wings_->StartAnim();
-  EXPECT_EQ(Record(12), (Shown{{0, "s0"}, {1, "s1"}, {2, "s2"}, {3, "s1"}, {4, "s0"}, {5, "s0"},
-                               {0, "s0"}, {1, "s1"}, {2, "s2"}, {3, "s1"}, {4, "s0"}, {5, "s0"}}));
+  EXPECT_EQ(Record(12), (Shown{{0, "s0"},
+                               {1, "s1"},
+                               {2, "s2"},
+                               {3, "s1"},
+                               {4, "s0"},
+                               {5, "s0"},
+                               {0, "s0"},
+                               {1, "s1"},
+                               {2, "s2"},
+                               {3, "s1"},
+                               {4, "s0"},
+                               {5, "s0"}}));
 }
 
 TEST_F(SpriteGetterTest, StoppedLoopResumesWhereItStoppedAfterTheFirstWait) {

@@ -76,7 +76,8 @@ TEST_F(ScriptedRun, ThreeBirdsOnAWideScreenAreSteeredByTheirStrips) {
       "1.6 tap 300 300\n1.62 dump b.json\n"
       "1.7 tap 899 300\n1.72 dump c.json\n";
   std::string local = script;
-  for (const char* name : {"a.json", "b.json", "c.json"}) local.replace(local.find(name), 6, path(name));
+  for (const char* name : {"a.json", "b.json", "c.json"})
+    local.replace(local.find(name), 6, path(name));
   ASSERT_EQ(Run(local, {"--screen", "900x960", "--fps", "50", "--seconds", "2"}), 0) << err;
   const char* dumps[] = {"a.json", "b.json", "c.json"};
   for (int flapped = 0; flapped < 3; ++flapped) {
@@ -98,7 +99,8 @@ TEST_F(ScriptedRun, ThreeBirdsDieOnTheGroundInTurnAndTheFirstTwoSlideAway) {
       "0.5 click PlayButton\n1.6 tap 90 300\n1.9 tap 270 300\n2.3 tap 450 300\n2.7 tap 450 300\n"
       "3.5 dump A\n4.5 dump B\n5.5 dump C\n";
   for (const char* name : {"A", "B", "C"}) {
-    script.replace(script.find(std::string("dump ") + name), 6, "dump " + path(std::string(name) + ".json"));
+    script.replace(script.find(std::string("dump ") + name), 6,
+                   "dump " + path(std::string(name) + ".json"));
   }
   ASSERT_EQ(Run(script, {"--fps", "50", "--seconds", "6"}), 0) << err;
   json sliding = Dump("A.json");

@@ -34,16 +34,18 @@ void ScriptedRun::SetUp() {
   RegisterScenes();
   RegisterSnapshot();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = std::string(HB_TEST_WORK_DIR) + "/main_scene/" + info->test_suite_name() + "." + info->name();
+  dir_ =
+      std::string(HB_TEST_WORK_DIR) + "/main_scene/" + info->test_suite_name() + "." + info->name();
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);
 }
 
 int ScriptedRun::Run(const std::string& script, const std::vector<std::string>& extra) {
   std::ofstream(path("script.txt")) << script;
-  std::vector<std::string> args = {"--headless", "--script", path("script.txt"), "--prefs",
-                                   path("prefs.json"), "--log", path("log.txt"), "--dump",
-                                   path("dump.json"), "--seed", "5"};
+  std::vector<std::string> args = {
+      "--headless", "--script",      path("script.txt"), "--prefs",         path("prefs.json"),
+      "--log",      path("log.txt"), "--dump",           path("dump.json"), "--seed",
+      "5"};
   args.insert(args.end(), extra.begin(), extra.end());
   std::ostringstream out, errors;
   const int code = RunGame(args, "hoverbirds", true, out, errors);
