@@ -41,7 +41,7 @@ engine::GameObject& BuildPairTemplate(engine::Scene& scene) {
   AddPillarCollider(pair, false);
   AddPillarPicture(scene, pair, true);
   AddPillarPicture(scene, pair, false);
-  engine::GameObject& trigger = scene.Create("score", &pair.transform());
+  engine::GameObject& trigger = scene.Create("scoreTrigger", &pair.transform());
   auto& box = trigger.AddComponent<engine::BoxCollider2D>();
   box.size = {kScoreTriggerWidth, kPillarGap};
   box.SetTrigger(true);
