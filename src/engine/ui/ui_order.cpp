@@ -14,13 +14,16 @@ int SortingOrder(const GameObject& root) {
 
 }  // namespace
 
-std::vector<GameObject*> UiRoots(const Scene& scene) {
-  std::vector<GameObject*> roots;
+const std::vector<GameObject*>& UiRoots(const Scene& scene) {
+  static std::vector<GameObject*> roots;
+  roots.clear();
   for (GameObject* o : scene.objects()) {
     if (!o->transform().parent()) roots.push_back(o);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
-    return SortingOrder(*a) < SortingOrder(*b);
+  // Creation order breaks ties; std::sort, unlike a stable sort, needs no buffer.
+  std::sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
+    int oa = SortingOrder(*a), ob = SortingOrder(*b);
+    return oa != ob ? oa < ob : a->serial() < b->serial();
   });
   return roots;
 }
