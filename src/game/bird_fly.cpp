@@ -123,6 +123,15 @@ void BirdFly::Reset() {
   if (transform().childCount() > 0) transform().GetChild(0)->SetRotation(0);
 }
 
+void BirdFly::ClearDeath() {
+  SetColliderTrigger(false);
+  if (gameObject().activeInHierarchy()) {
+    SetWings(true);
+  } else if (spriteGetter) {
+    spriteGetter->SetEnabled(true);
+  }
+}
+
 void BirdFly::ChangeState(bool isShow, bool isSim) {
   gameObject().SetActive(isShow);
   isDie = !isShow;

@@ -58,6 +58,9 @@ class BirdFly : public engine::Component {
   void DieByZhuzi();
   void Relive();
   void Reset();
+  // Undoes what a death left besides isDie and physics: the wings flap again (at once when the
+  // bird is shown, else when it is next shown) and the collider is solid.
+  void ClearDeath();
   void ChangeState(bool isShow, bool isSim);
   void SetLayer(int layer);
   void StopMove();

@@ -113,7 +113,12 @@ void GameMananger::InitGame() {
   isGameReady = false;
   isGameStart = false;
   if (zhuZiController) zhuZiController->ReleaseZhuZi();
-  for (BirdFly* bird : birds) bird->Reset();
+  // A restart also gives the birds of the last game their wings and a solid collider back;
+  // without it they would play the next game with still wings, and a pillar death's trigger.
+  for (BirdFly* bird : birds) {
+    bird->Reset();
+    bird->ClearDeath();
+  }
   if (scoreText) scoreText->text = std::to_string(0);
 }
 

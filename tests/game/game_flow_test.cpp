@@ -1,6 +1,8 @@
 #include <optional>
 
+#include "engine/physics/box_collider2d.h"
 #include "engine/ui/text.h"
+#include "game/sprite_getter.h"
 #include "main_scene_fixture.h"
 
 namespace game_test {
@@ -120,6 +122,24 @@ TEST_F(MainSceneTest, ContinueBringsBackOnlyTheBirdsInPlay) {
   }
   EXPECT_TRUE(bird(2).isDie);
   EXPECT_FALSE(bird(2).gameObject().activeSelf());
+}
+
+TEST_F(MainSceneTest, RestartGivesTheBirdsTheirWingsAndASolidColliderBack) {
+  Prefs::SetInt("model", 2);
+  Load();
+  StartGame();
+  bird(0).Die();
+  bird(1).DieByZhuzi();
+  gm().GameOver();
+  gm().ChangePlayerCount(1);  // the second bird leaves play hidden, and comes back later
+  gm().ReStart();
+  gm().ChangePlayerCount(2);
+  StartGame();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(bird(i).spriteGetter->isAnim) << i;
+    EXPECT_TRUE(bird(i).spriteGetter->enabled()) << i;
+    EXPECT_FALSE(bird(i).gameObject().GetComponent<engine::BoxCollider2D>()->isTrigger()) << i;
+  }
 }
 
 }  // namespace
