@@ -71,6 +71,15 @@ const json* Object(const json& dump, const std::string& path) {
   return nullptr;
 }
 
+// For sanitizer builds: the system libraries' blocks left at exit are not the game's. With the
+// accelerated renderer, OpenGL in software leaks from code it compiled itself, which leak reports
+// cannot name; the same run with the software renderer keeps the check on the game's own code.
+std::map<std::string, std::string> SanitizerSettings(const std::string& renderer) {
+  fs::path suppressions = fs::path(__FILE__).parent_path() / "lsan.supp";
+  return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
+          {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
+}
+
 bool HasChinese(const std::string& utf8) {
   for (unsigned char c : utf8) {
     if (c >= 0xE4 && c <= 0xE9) return true;  // lead bytes of the common CJK block
@@ -101,6 +110,7 @@ class WindowedGame : public ::testing::TestWithParam<const char*> {
     env.emplace("DISPLAY", xvfb->display());
     env.emplace("SDL_AUDIODRIVER", "dummy");
     env.emplace("HOVERBIRDS_RENDERER", GetParam());
+    env.merge(SanitizerSettings(GetParam()));
     return RunGameProcess({"--script", (dir / "script.txt").string(), "--prefs", (dir / "prefs.json").string(),
                            "--log", (dir / "game.log").string(), "--seed", "7"},
                           env, 60);
@@ -215,8 +225,9 @@ TEST(WindowedGameStart, NoDisplayEndsWithAClearMessage) {
       {":473", "no display server answers"},        // set, but no server there
   };
   for (const Case& c : cases) {
-    GameRun run = RunGameProcess({"--prefs", "/nonexistent/never-written.json"},
-                                 {{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", ""}}, 30);
+    std::map<std::string, std::string> env = SanitizerSettings("software");
+    env.insert({{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", ""}});
+    GameRun run = RunGameProcess({"--prefs", "/nonexistent/never-written.json"}, env, 30);
     EXPECT_EQ(run.code, 2) << c.display;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;

@@ -18,7 +18,7 @@ DesktopWindow* DesktopWindow::current() { return openWindow; }
 
 DesktopWindow::~DesktopWindow() {
   if (openWindow == this) openWindow = nullptr;
-  if (soundOpening_.valid()) soundOpening_.get();
+  if (soundOpening_) SDL_WaitThread(soundOpening_, nullptr);
   DesktopVoice::Instance().AllowMicrophone(false);
   if (mixer_) engine::AudioBackend::SetCurrent(nullptr);
 }
@@ -28,7 +28,7 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   renderer_ = std::make_unique<engine::SdlRenderer>(window_.renderer());
   std::string fontProblem;
   if (!renderer_->OpenFont(fontProblem)) startLines_.push_back("no text: " + fontProblem);
-  soundOpening_ = std::async(std::launch::async, &DesktopWindow::OpenSound);  // video is up first
+  soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);  // video is up first
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
   input_->OnFocus([](bool focus) { engine::Engine::Current().Focus(focus); });
@@ -38,23 +38,23 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   return true;
 }
 
-DesktopWindow::Sound DesktopWindow::OpenSound() {
-  Sound sound{std::make_unique<engine::MixerBackend>(), {}};
-  if (!sound.mixer->Open(sound.problem)) sound.mixer.reset();
-  return sound;
+int DesktopWindow::OpenSound(void* window) {
+  auto* self = static_cast<DesktopWindow*>(window);
+  self->sound_.mixer = std::make_unique<engine::MixerBackend>();
+  if (!self->sound_.mixer->Open(self->sound_.problem)) self->sound_.mixer.reset();
+  self->soundReady_ = true;
+  return 0;
 }
 
 void DesktopWindow::TakeSoundWhenReady() {
-  if (!soundOpening_.valid() ||
-      soundOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  if (!soundOpening_ || !soundReady_) return;
+  SDL_WaitThread(soundOpening_, nullptr);
+  soundOpening_ = nullptr;
+  if (!sound_.mixer) {
+    engine::Log::Info("no audio device (" + sound_.problem + "): playing on without sound");
     return;
   }
-  Sound sound = soundOpening_.get();
-  if (!sound.mixer) {
-    engine::Log::Info("no audio device (" + sound.problem + "): playing on without sound");
-    return;
-  }
-  mixer_ = std::move(sound.mixer);
+  mixer_ = std::move(sound_.mixer);
   engine::AudioBackend::SetCurrent(mixer_.get());
 }
 

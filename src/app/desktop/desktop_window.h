@@ -1,6 +1,6 @@
 #pragma once
+#include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "engine/input/sdl/sdl_input.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sdl/sdl_window.h"
+
+struct SDL_Thread;
 
 // The SDL2 window backend of the game: window and renderer, mixer, input devices. The sound
 // device opens beside the first frames (finding it can take a good part of a second) and plays
@@ -41,14 +43,17 @@ class DesktopWindow : public WindowBackend {
     std::unique_ptr<engine::MixerBackend> mixer;  // nothing when there is no sound device
     std::string problem;
   };
-  static Sound OpenSound();
+  // On an SDL thread, which frees SDL's per-thread state when it ends.
+  static int OpenSound(void* window);
   void TakeSoundWhenReady();
 
   SdlLibrary sdl_;
   PlayerCount playerCount_;
   engine::SdlWindow window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
-  std::future<Sound> soundOpening_;
+  SDL_Thread* soundOpening_ = nullptr;
+  Sound sound_;                          // written by the sound thread until soundReady_
+  std::atomic<bool> soundReady_{false};
   std::unique_ptr<engine::MixerBackend> mixer_;
   std::unique_ptr<engine::SdlInput> input_;
   std::vector<std::string> startLines_;  // written to the log with the first frame, once it is open
