@@ -11,7 +11,6 @@ class FingerPointers {
   int Down(long long finger);                     // a finger already down keeps its number
   std::optional<int> Find(long long finger) const;
   std::optional<int> Up(long long finger);        // frees its number
-  void Clear() { pointers_.clear(); }
 
  private:
   std::map<long long, int> pointers_;

@@ -12,8 +12,6 @@ std::uint8_t Channel(float v) {
 
 }  // namespace
 
-Rgba Shade(Rgba c, float f) { return {Channel(c.r * f), Channel(c.g * f), Channel(c.b * f), c.a}; }
-
 Rgba Mix(Rgba a, Rgba b, float t) {
   auto lerp = [t](std::uint8_t x, std::uint8_t y) { return Channel(x + (y - x) * t); };
   return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};

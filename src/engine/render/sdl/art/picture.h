@@ -9,8 +9,6 @@ struct Rgba {
   bool operator==(const Rgba&) const = default;
 };
 
-// The colour C with its channels scaled by F (alpha kept), each taken within [0, 255].
-Rgba Shade(Rgba c, float f);
 // The colour between A (t = 0) and B (t = 1).
 Rgba Mix(Rgba a, Rgba b, float t);
 
