@@ -47,6 +47,7 @@ void VoiceInput::SetListening(bool on) {
   if (on == listening_ || !levelSource) return;
   listening_ = on;
   levelSource->Listen(on);
+  if (voiceUI) voiceUI->gameObject().SetActive(on);
 }
 
 void VoiceInput::Heard() {

@@ -15,7 +15,8 @@ class VoiceLevelSource {
 // Voice play. While a game of voice mode is under way, a voice louder than `threshold` flaps the
 // bird of voice mode without a sound (BirdFly::Up) and plays the voice indicator; a voice that
 // goes on flaps again every `repeat` seconds. Listens only from the play button to the game's
-// end. With no source (or a silent one) the bird is steered by taps alone.
+// end, and shows the indicator meanwhile. With no source (or a silent one) the bird is steered
+// by taps alone.
 class VoiceInput : public engine::Component {
  public:
   float threshold = 0.5f;

@@ -1,4 +1,5 @@
-// The world of the main scene: camera, scenery, pillars, ground, birds and the sound button.
+// The world of the main scene: camera, scenery, pillars, ground, birds, the sound button and
+// voice play.
 #include <array>
 
 #include "engine/audio/audio_listener.h"
@@ -11,11 +12,14 @@
 #include "game/background_scroller.h"
 #include "game/bg_controller.h"
 #include "game/ground.h"
+#include "game/sprite_getter.h"
+#include "game/voice_input.h"
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/main_scene_tuning.h"
 #include "ui/audio_controller.h"
 #include "ui/camera_aspect.h"
+#include "ui/voice_ui.h"
 
 namespace {
 
@@ -90,6 +94,27 @@ void BuildSoundButton(engine::Scene& scene) {
   sound.off = main_scene_art::Sprite("sound_off");
 }
 
+// The voice-mode indicator: a small voice bird at the top left that flaps when a voice is heard;
+// shown only while voice play listens.
+VoiceUI& BuildVoiceIndicator(engine::Scene& scene) {
+  engine::GameObject& indicator = scene.Create("VoiceUI");
+  indicator.transform().SetPosition({-kViewHalfWidth + 0.5f, kViewHeight / 2 - 0.55f, 0});
+  indicator.transform().SetLocalScale({0.6f, 0.6f, 1});
+  auto& renderer = indicator.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = main_scene_art::Bird(0, 0);
+  renderer.sortingOrder = kButtonOrder;
+  auto& wings = indicator.AddComponent<SpriteGetter>();
+  for (int wing = 0; wing < 3; ++wing) wings.skin1Sprites.push_back(main_scene_art::Bird(0, wing));
+  auto& voiceUI = indicator.AddComponent<VoiceUI>();
+  indicator.SetActive(false);
+  return voiceUI;
+}
+
+void BuildVoiceInput(engine::Scene& scene) {
+  VoiceUI& indicator = BuildVoiceIndicator(scene);
+  scene.Create("VoiceInput").AddComponent<VoiceInput>().voiceUI = &indicator;
+}
+
 }  // namespace
 
 MainWorld BuildMainWorld(engine::Scene& scene) {
@@ -104,5 +129,6 @@ MainWorld BuildMainWorld(engine::Scene& scene) {
   BuildGround(scene);
   world.birds = BuildBirds(scene);
   BuildSoundButton(scene);
+  BuildVoiceInput(scene);
   return world;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/sdl/voice/level_detector.h"
 #include "game/main_scene_fixture.h"
+#include "game/sprite_getter.h"
 #include "game/voice_input.h"
 
 namespace {
@@ -38,7 +39,6 @@ class VoicePlayTest : public game_test::MainSceneTest {
     MainSceneTest::SetUp();
     VoiceInput::SetSource(&voice);
     Load();
-    if (!scene().FindComponent<VoiceInput>()) scene().Create("VoiceInput").AddComponent<VoiceInput>();
     Frames(1);
   }
   void TearDown() override {
@@ -63,9 +63,13 @@ class VoicePlayTest : public game_test::MainSceneTest {
 
 TEST_F(VoicePlayTest, SilenceLetsTheBirdFallALoudBurstMakesItRise) {
   gm().VoiceModel();
+  engine::GameObject* indicator = scene().FindIncludingInactive("VoiceUI");
+  ASSERT_NE(indicator, nullptr);
   EXPECT_FALSE(voice.listening);  // only from the play button on
+  EXPECT_FALSE(indicator->activeSelf());
   StartGame();
   EXPECT_TRUE(voice.listening);
+  EXPECT_TRUE(indicator->activeSelf()) << "the indicator shows while voice play listens";
 
   std::vector<float> quiet = Listen(0, 0.7);  // the first tap's flap, then the fall
   EXPECT_LT(velocity(0).y, 0);
@@ -79,9 +83,12 @@ TEST_F(VoicePlayTest, SilenceLetsTheBirdFallALoudBurstMakesItRise) {
   EXPECT_GT(after.back(), before + 0.3f);
   EXPECT_FALSE(bird(0).isDie);
 
+  EXPECT_TRUE(indicator->GetComponent<SpriteGetter>()->isAnim) << "the voice was shown";
+
   gm().GameOver();
   Frames(1);
   EXPECT_FALSE(voice.listening);
+  EXPECT_FALSE(indicator->activeSelf());
 }
 
 TEST_F(VoicePlayTest, OutsideVoiceModeTheMicrophoneIsNotHeard) {
