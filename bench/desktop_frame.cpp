@@ -95,12 +95,7 @@ BENCHMARK_CAPTURE(BM_MainSceneFrame, accelerated, "accelerated")
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   XvfbServer xvfb;
-  std::string problem;
-  if (!xvfb.Start(1080, 1920, problem)) {
-    std::fprintf(stderr, "bench_desktop_frame: %s\n", problem.c_str());
-    return 1;
-  }
-  setenv("DISPLAY", xvfb.display().c_str(), 1);
+  if (!xvfb.StartAsDisplay("bench_desktop_frame")) return 1;
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   RegisterScenes();
   benchmark::RunSpecifiedBenchmarks();

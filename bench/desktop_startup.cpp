@@ -108,12 +108,7 @@ BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   XvfbServer xvfb;
-  std::string problem;
-  if (!xvfb.Start(1080, 1920, problem)) {
-    std::fprintf(stderr, "bench_desktop_startup: %s\n", problem.c_str());
-    return 1;
-  }
-  setenv("DISPLAY", xvfb.display().c_str(), 1);
+  if (!xvfb.StartAsDisplay("bench_desktop_startup")) return 1;
   scratch = std::filesystem::temp_directory_path() / ("hb-startup-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   std::ofstream(scratch / "quit.txt") << "0 quit\n";

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -70,4 +72,14 @@ void XvfbServer::Stop() {
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
+}
+
+bool XvfbServer::StartAsDisplay(const char* program) {
+  std::string problem;
+  if (!Start(1080, 1920, problem)) {
+    std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
+    return false;
+  }
+  setenv("DISPLAY", display_.c_str(), 1);
+  return true;
 }

@@ -13,6 +13,9 @@ class XvfbServer {
 
   // Starts the server with a WIDTH x HEIGHT screen; false with the PROBLEM.
   bool Start(int width, int height, std::string& problem);
+  // Starts a phone-sized screen and makes it this process's DISPLAY; false after saying why on
+  // standard error, naming PROGRAM.
+  bool StartAsDisplay(const char* program);
   void Stop();
   const std::string& display() const { return display_; }  // ":N"
 

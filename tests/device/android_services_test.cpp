@@ -4,6 +4,7 @@
 #include "device/android_status_bar.h"
 #include "device/android_toast.h"
 #include "device/status_bar_manager.h"
+#include "device/toast_handles.h"
 #include "engine/core/log.h"
 #include "engine/platform/desktop_android_bridge.h"
 #include "engine/platform/recording_android_bridge.h"
@@ -23,10 +24,7 @@ class AndroidServices : public ::testing::Test {
     AndroidBridge::Install(bridge_);
   }
   void TearDown() override {
-    for (engine::JavaRef* field :
-         {&AndroidToast::nimboPlayer, &AndroidToast::Toast, &AndroidToast::javaString,
-          &AndroidToast::activity, &AndroidToast::context})
-      *field = {};
+    ForgetToastHandles();
     AndroidBridge::Install(nullptr);
     engine::Log::RemoveListener(listener_);
     engine::Log::SetQuiet(false);

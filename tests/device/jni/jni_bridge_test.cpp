@@ -11,6 +11,7 @@
 #include "device/android_toast.h"
 #include "device/jni/jni_android_bridge.h"
 #include "device/status_bar_manager.h"
+#include "device/toast_handles.h"
 #include "device/utf16.h"
 #include "engine/core/log.h"
 
@@ -69,10 +70,7 @@ class JniBridge : public ::testing::Test {
   }
   void TearDown() override {
     if (!bridge_) return;
-    for (engine::JavaRef* field :
-         {&AndroidToast::nimboPlayer, &AndroidToast::Toast, &AndroidToast::javaString,
-          &AndroidToast::activity, &AndroidToast::context})
-      *field = {};
+    ForgetToastHandles();
     AndroidBridge::Install(nullptr);
     engine::Log::RemoveListener(listener_);
     engine::Log::SetQuiet(false);
