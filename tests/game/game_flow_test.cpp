@@ -106,13 +106,21 @@ TEST_F(MainSceneTest, GameOverStoresABestOnlyWhenBeatenAndASecondCallChangesNoth
   EXPECT_EQ(gm().nowScoreText->text, "3");
 }
 
-TEST_F(MainSceneTest, ContinueBringsBackOnlyTheBirdsInPlay) {
-  Prefs::SetInt("model", 2);
-  Load();
-  StartGame();
-  bird(0).Die();
-  bird(1).DieByZhuzi();
-  gm().GameOver();
+// Two birds in play: one dies in place, one on a pillar, and the game ends.
+class LostGameTest : public MainSceneTest {
+ protected:
+  void LoseATwoBirdGame() {
+    Prefs::SetInt("model", 2);
+    Load();
+    StartGame();
+    bird(0).Die();
+    bird(1).DieByZhuzi();
+    gm().GameOver();
+  }
+};
+
+TEST_F(LostGameTest, ContinueBringsBackOnlyTheBirdsInPlay) {
+  LoseATwoBirdGame();
   gm().GoonGame();
   EXPECT_TRUE(gm().isGameStart);
   for (int i = 0; i < 2; ++i) {
@@ -124,13 +132,8 @@ TEST_F(MainSceneTest, ContinueBringsBackOnlyTheBirdsInPlay) {
   EXPECT_FALSE(bird(2).gameObject().activeSelf());
 }
 
-TEST_F(MainSceneTest, RestartGivesTheBirdsTheirWingsAndASolidColliderBack) {
-  Prefs::SetInt("model", 2);
-  Load();
-  StartGame();
-  bird(0).Die();
-  bird(1).DieByZhuzi();
-  gm().GameOver();
+TEST_F(LostGameTest, RestartGivesTheBirdsTheirWingsAndASolidColliderBack) {
+  LoseATwoBirdGame();
   gm().ChangePlayerCount(1);  // the second bird leaves play hidden, and comes back later
   gm().ReStart();
   gm().ChangePlayerCount(2);

@@ -197,6 +197,14 @@ JavaRef JniAndroidBridge::NewString(std::string_view utf8) {
   return Global(env, MakeString(env, utf8));
 }
 
+jmethodID JniAndroidBridge::MethodOf(JNIEnv* env, jobject self, std::string_view method,
+                                     std::string_view signature) const {
+  jmethodID id =
+      env->GetMethodID(env->GetObjectClass(self), Text(method).c_str(), Text(signature).c_str());
+  Check(env);
+  return id;
+}
+
 JavaRef JniAndroidBridge::CallObjectMethod(const JavaRef& target, std::string_view method,
                                            std::string_view signature,
                                            const std::vector<JavaArg>& args) {
@@ -204,9 +212,7 @@ JavaRef JniAndroidBridge::CallObjectMethod(const JavaRef& target, std::string_vi
   JNIEnv* env = Env();
   LocalFrame frame(env);
   jobject self = NonNull(target, "CallObjectMethod");
-  jmethodID id =
-      env->GetMethodID(env->GetObjectClass(self), Text(method).c_str(), Text(signature).c_str());
-  Check(env);
+  jmethodID id = MethodOf(env, self, method, signature);
   jobject result = env->CallObjectMethodA(self, id, Values(args).data());
   Check(env);
   return Global(env, result);
@@ -219,9 +225,7 @@ void JniAndroidBridge::CallVoidMethod(const JavaRef& target, std::string_view me
   JNIEnv* env = Env();
   LocalFrame frame(env);
   jobject self = NonNull(target, "CallVoidMethod");
-  jmethodID id =
-      env->GetMethodID(env->GetObjectClass(self), Text(method).c_str(), Text(signature).c_str());
-  Check(env);
+  jmethodID id = MethodOf(env, self, method, signature);
   env->CallVoidMethodA(self, id, Values(args).data());
   Check(env);
 }

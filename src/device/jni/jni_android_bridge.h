@@ -42,6 +42,9 @@ class JniAndroidBridge : public engine::AndroidBridge {
   explicit JniAndroidBridge(JavaVM* vm) : vm_(vm) {}
   JNIEnv* Env() const;
   void Check(JNIEnv* env) const;  // raises a pending Java exception
+  // The instance method METHOD of SELF's class; raises when there is none.
+  jmethodID MethodOf(JNIEnv* env, jobject self, std::string_view method,
+                     std::string_view signature) const;
   jobject Object(const engine::JavaRef& ref) const;
   jobject NonNull(const engine::JavaRef& ref, const char* call) const;
   engine::JavaRef Global(JNIEnv* env, jobject local);
