@@ -209,4 +209,12 @@ TEST_F(ScriptedRun, AFinalDumpThatCannotBeWrittenIsExitOne) {
   EXPECT_EQ(ReadJson(prefs())["events"], "quit ");  // the quit itself was clean
 }
 
+TEST_F(ScriptedRun, PreferencesThatCannotBeSavedAtQuitAreExitOne) {
+  WriteText(path("file"), "");
+  RunResult r = RunInProcess({"--headless", "--scene", "RunnerTest", "--seconds", "0.1", "--prefs",
+                              path("file/prefs.json"), "--dump", path("dump.json")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(std::filesystem::exists(path("dump.json"))) << "the run still ends cleanly";
+}
+
 }  // namespace

@@ -96,8 +96,8 @@ int Play(Plan& plan, WindowBackend* window, const std::string& program, std::ost
   engine.Load(plan.options.scene);
   ScriptPlayer player(std::move(plan.script), engine);
   RunFrames(plan.options, engine, player, window);
-  engine.Shutdown();
-  int status = 0;
+  // A store that did not reach its file is a failed run (the store has logged why).
+  int status = engine.Shutdown() ? 0 : 1;
   std::string problem;
   if (!plan.options.dumpPath.empty() &&
       !WriteStateDump(engine.scene(), plan.options.dumpPath, problem)) {

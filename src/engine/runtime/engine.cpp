@@ -105,11 +105,12 @@ void Engine::Pause(bool paused) {
   scene_.ForEachEnabledComponent([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
-void Engine::Shutdown() {
-  if (shutDown_) return;
+bool Engine::Shutdown() {
+  if (shutDown_) return saved_;
   shutDown_ = true;
   scene_.ForEachEnabledComponent([](Component& c) { c.OnApplicationQuit(); });
-  Prefs::Save();
+  saved_ = Prefs::Save();
+  return saved_;
 }
 
 }  // namespace engine

@@ -28,8 +28,9 @@ class Engine {
   // Application notifications to every component.
   void Focus(bool hasFocus);
   void Pause(bool paused);
-  // The application ends: OnApplicationQuit everywhere, then the preferences are saved.
-  void Shutdown();
+  // The application ends: OnApplicationQuit everywhere, then the preferences are saved; false
+  // when they could not be (the store has said why). Later calls change nothing.
+  bool Shutdown();
 
  private:
   void RouteInput();
@@ -40,6 +41,7 @@ class Engine {
   RenderBackend* renderer_ = nullptr;
   double fixedAccumulator_ = 0;
   bool shutDown_ = false;
+  bool saved_ = false;
 };
 
 }  // namespace engine
