@@ -118,7 +118,12 @@ TEST_F(TimeToolTest, NetPrintsThePoolTimeInBothModes) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "2024-03-19T07:49:04.500\n");
     EXPECT_THAT(run.err, HasSubstr("获取网络时间：3/19/2024 7:49:04 AM\n"));
-    EXPECT_THAT(run.err, StartsWith("获取网络时间失败: "));
+    // In turn, the closed port fails first; raced, its failure may come before or after the time.
+    if (*mode) {
+      EXPECT_THAT(run.err, HasSubstr("获取网络时间失败: "));
+    } else {
+      EXPECT_THAT(run.err, StartsWith("获取网络时间失败: "));
+    }
   }
 }
 
