@@ -59,7 +59,6 @@ void Lifecycle::Start(Component& c) {
   c.Start();
 }
 
-bool Lifecycle::IsStarted(const Component& c) { return c.started_; }
 bool Lifecycle::IsLive(const Component& c) { return c.live_; }
 
 }  // namespace engine

@@ -14,7 +14,6 @@ class Lifecycle {
   static void SleepTree(GameObject& root);
   static void End(Component& c);     // Sleep, then OnDestroy
   static void Start(Component& c);   // Start once
-  static bool IsStarted(const Component& c);
   static bool IsLive(const Component& c);
 };
 

@@ -84,11 +84,4 @@ Transform* Transform::Find(std::string_view childName) const {
   return nullptr;
 }
 
-bool Transform::IsChildOf(const Transform& other) const {
-  for (const Transform* t = this; t; t = t->parent_) {
-    if (t == &other) return true;
-  }
-  return false;
-}
-
 }  // namespace engine

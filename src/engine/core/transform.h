@@ -42,7 +42,6 @@ class Transform {
   Transform* GetChild(int index) const { return children_.at(index); }
   const std::vector<Transform*>& children() const { return children_; }
   Transform* Find(std::string_view childName) const;  // a direct child by name
-  bool IsChildOf(const Transform& other) const;        // itself or a descendant of other
 
  private:
   friend class Scene;

@@ -11,7 +11,7 @@ struct InputState {
   std::mutex mutex;
   std::vector<InputEvent> queued;
   std::vector<InputEvent> frame;
-  bool down = false, up = false, held = false;
+  bool down = false;
   Vector2 position{};
   bool keyDown[kKeys] = {};
   bool keyHeld[kKeys] = {};
@@ -28,15 +28,9 @@ void Apply(InputState& s, const InputEvent& e) {
     case InputEvent::Kind::PointerDown:
       if (e.pointer != 0) break;
       s.down = true;
-      s.held = true;
       s.position = e.position;
       break;
     case InputEvent::Kind::PointerUp:
-      if (e.pointer != 0) break;
-      s.up = true;
-      s.held = false;
-      s.position = e.position;
-      break;
     case InputEvent::Kind::PointerMove:
       if (e.pointer == 0) s.position = e.position;
       break;
@@ -63,7 +57,7 @@ const std::vector<InputEvent>& Input::BeginFrame() {
   std::lock_guard lock(s.mutex);
   s.frame.clear();
   s.frame.swap(s.queued);
-  s.down = s.up = false;
+  s.down = false;
   for (bool& k : s.keyDown) k = false;
   for (const InputEvent& e : s.frame) Apply(s, e);
   return s.frame;
@@ -74,16 +68,13 @@ void Input::Reset() {
   std::lock_guard lock(s.mutex);
   s.queued.clear();
   s.frame.clear();
-  s.down = s.up = s.held = false;
+  s.down = false;
   for (bool& k : s.keyDown) k = false;
   for (bool& k : s.keyHeld) k = false;
 }
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && State().down; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().up; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().held; }
 Vector2 Input::mousePosition() { return State().position; }
 bool Input::GetKeyDown(Key key) { return State().keyDown[static_cast<int>(key)]; }
-bool Input::GetKey(Key key) { return State().keyHeld[static_cast<int>(key)]; }
 
 }  // namespace engine

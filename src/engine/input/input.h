@@ -26,11 +26,8 @@ class Input {
   static void Reset();
 
   static bool GetMouseButtonDown(int button);  // button 0: the primary pointer went down
-  static bool GetMouseButtonUp(int button);
-  static bool GetMouseButton(int button);      // held
   static Vector2 mousePosition();              // primary pointer, pixels, origin top left
   static bool GetKeyDown(Key key);
-  static bool GetKey(Key key);
 };
 
 }  // namespace engine
