@@ -1,0 +1,103 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "mediation/ad_config.h"
+#include "mediation/sdk.h"
+
+/// Our own mediation SDK: ad sources simulated from the configuration, a cache per placement,
+/// auto-reloading placements, and events raised on a thread of its own. Its clock is the
+/// engine's real time, which the main thread hands it each frame, so headless runs are
+/// reproducible. Besides the Sdk interface it offers the viewer's side: what is on screen, and
+/// the taps and choices of the person (or script) watching.
+namespace mediation {
+
+enum class AdFormat { Rewarded, AutoRewarded, Interstitial, Banner, Native };
+
+/// A rewarded, interstitial or full-screen video covering the screen.
+struct ShowingVideo {
+  AdFormat format = AdFormat::Rewarded;
+  std::string placementId;
+  std::string sourceName;
+  double secondsLeft = 0;
+  double secondsTotal = 0;
+  double secondsShown = 0;
+};
+
+struct ShownBanner {
+  std::string placementId;
+  std::string sourceName;
+  AdRect rect;  // screen pixels, origin top left
+};
+
+struct ShownNative {
+  std::string placementId;
+  std::string sourceName;
+  NativeLayout layout;  // the parent in screen pixels, the rest relative to it
+};
+
+/// What the SDK has on screen now; read by the main thread to draw it.
+struct AdOverlay {
+  bool hasVideo = false;
+  ShowingVideo video;
+  std::vector<ShownBanner> banners;
+  std::vector<ShownNative> natives;
+};
+
+enum class ViewerMode {
+  Watch,  // every video plays to its end and closes (headless default)
+  Skip,   // every video is closed after one second, unrewarded
+  Person  // a person closes it with the close button (the desktop window)
+};
+
+class LocalSdk : public Sdk {
+ public:
+  /// Ads off: every ready query false, every load fails with an error event.
+  LocalSdk();
+  explicit LocalSdk(AdConfig config);
+  ~LocalSdk() override;  // stops the SDK thread
+
+  const AdConfig& config() const;
+  bool adsOn() const;  // a valid configuration was given
+
+  // Sdk.
+  void SetChannel(const std::string& channel) override;
+  void SetLogDebug(bool debug) override;
+  void Init(const std::string& appId, const std::string& appKey) override;
+  RewardedVideo& rewardedVideo() override;
+  AutoRewardedVideo& autoRewardedVideo() override;
+  AutoInterstitial& autoInterstitial() override;
+  Banner& banner() override;
+  Native& native() override;
+
+  /// Main thread, once a frame before the main-thread queue drains: the engine's real time
+  /// now. Raises (on the SDK thread) every event due by then and returns when they have been
+  /// raised, so what their handlers post runs in this same frame. Allocates nothing when idle.
+  void AdvanceTo(double realSeconds);
+
+  // The viewer.
+  void SetViewerMode(ViewerMode mode);
+  void CloseShowing();   // the close button of the showing video, or nothing
+  void ClickShowing();   // a click on the showing video, or nothing
+  void SetFill(bool fill);          // later loads of every source fill (true) or fail
+  void SetPlayFail(bool playFail);  // later shows fail to play
+  /// A press at a screen pixel: true when an ad took it (a showing video takes every press; a
+  /// banner or native ad the presses inside it, its close/dislike button closing it).
+  bool Press(int x, int y);
+  bool CoversScreen() const;        // a video is showing: the game gets no input
+  void ReadOverlay(AdOverlay& out) const;  // reuses OUT's buffers
+
+  /// The state for the run's dump: initialised or not, per placement cached, loading, shows
+  /// and the last error code, and the showing ad (format, placement, seconds left) or null.
+  /// Never the app key.
+  nlohmann::json StateJson() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mediation
