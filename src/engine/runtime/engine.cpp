@@ -9,6 +9,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/render_backend.h"
+#include "engine/runtime/frame_start_hooks.h"
 #include "engine/runtime/pointer_router.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/tween/tweens.h"
@@ -56,6 +57,7 @@ bool Engine::Load(const std::string& sceneName) {
 
 void Engine::Frame(double realSeconds) {
   Time::BeginFrame(realSeconds);
+  FrameStartHooks::Run(Time::realtimeSinceStartup());
   MainThread::Drain();
   RouteInput();
   FixedSteps();
