@@ -24,14 +24,21 @@ function(hb_module name)
   endif()
 endfunction()
 
-# hb_test_suite(NAME LIBS...): one GoogleTest program of every .cpp in the calling folder.
+# hb_test_suite(NAME [THREADS] LIBS...): one GoogleTest program of every .cpp in the calling
+# folder. THREADS labels its tests "threads": the suites that the ThreadSanitizer build runs.
 function(hb_test_suite name)
+  cmake_parse_arguments(S "THREADS" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${S_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main
+    GTest::gmock)
+  set(labels)
+  if(S_THREADS)
+    set(labels LABELS threads)
+  endif()
   target_compile_definitions(${name} PRIVATE
     HB_BIN_DIR="${CMAKE_BINARY_DIR}/bin" HB_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${labels})
 endfunction()
