@@ -105,10 +105,10 @@ TEST(RunOptions, HelpListsEveryOptionAndScriptCommand) {
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(r.err.empty());
   for (const char* word :
-       {"--headless", "--script",     "--seconds",  "--fps",   "--screen",    "--scene",
-        "--prefs",    "--log",        "--seed",     "--clock", "--debug",     "--dump",
-        "--help",     "tap X Y",      "down X Y",   "up X Y",  "click NAME",  "type NAME TEXT",
-        "key back",   "focus out|in", "pause",      "resume",  "clock +S|-S", "dump PATH",
+       {"--headless", "--script",     "--seconds",    "--fps",      "--screen",    "--scene",
+        "--prefs",    "--log",        "--seed",       "--clock",    "--debug",     "--dump",
+        "--help",     "tap X Y [N]",  "down X Y [N]", "up X Y [N]", "click NAME",  "type NAME TEXT",
+        "key back",   "focus out|in", "pause",        "resume",     "clock +S|-S", "dump PATH",
         "quit",       "xvfb-run",     "store build"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }

@@ -1,5 +1,8 @@
 #include "app/runner/builtin_commands.h"
 
+#include <optional>
+#include <string>
+
 #include "app/runner/screen_point.h"
 #include "app/runner/script_commands.h"
 #include "app/runner/state_dump.h"
@@ -18,6 +21,31 @@ using SC = ScriptCommands;
 engine::Vector2 PointOf(const ScriptCommand& c) {
   return {static_cast<float>(*ParseFiniteNumber(c.args[0])),
           static_cast<float>(*ParseFiniteNumber(c.args[1]))};
+}
+
+// Pointer numbers a script may use: fingers and the mouse, apart from the keys' own.
+constexpr long long kScriptPointers = engine::kKeyTapPointer;
+
+// X Y and an optional pointer number.
+std::string CheckPointer(const ScriptCommand& c) {
+  if (c.args.size() != 2 && c.args.size() != 3) {
+    return "expected 2 or 3 arguments, got " + std::to_string(c.args.size());
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!ParseFiniteNumber(c.args[i])) return "'" + c.args[i] + "' is not a number";
+  }
+  if (c.args.size() == 3) {
+    std::optional<long long> n = ParseInteger(c.args[2]);
+    if (!n || *n < 0 || *n >= kScriptPointers) {
+      return "pointer '" + c.args[2] + "' is not a whole number from 0 to " +
+             std::to_string(kScriptPointers - 1);
+    }
+  }
+  return {};
+}
+
+int PointerOf(const ScriptCommand& c) {
+  return c.args.size() == 3 ? static_cast<int>(*ParseInteger(c.args[2])) : 0;
 }
 
 // The active object the command names, or nothing after an error line.
@@ -54,15 +82,16 @@ void Dump(const ScriptCommand& c, ScriptContext& ctx) {
 }
 
 void RegisterPointerCommands() {
-  SC::Register({"tap", "tap X Y", "the primary pointer goes down at pixel (X, Y), up a frame later",
-                SC::Numbers(2), [](auto& c, auto& ctx) { ctx.Tap(PointOf(c)); }});
-  SC::Register({"down", "down X Y", "the primary pointer goes down at pixel (X, Y)", SC::Numbers(2),
-                [](auto& c, auto&) {
-                  engine::Input::Push({Kind::PointerDown, 0, PointOf(c)});
+  SC::Register({"tap", "tap X Y [N]",
+                "pointer N (default 0) goes down at pixel (X, Y), up a frame later", CheckPointer,
+                [](auto& c, auto& ctx) { ctx.Tap(PointOf(c), PointerOf(c)); }});
+  SC::Register({"down", "down X Y [N]", "pointer N (default 0) goes down at pixel (X, Y)",
+                CheckPointer, [](auto& c, auto&) {
+                  engine::Input::Push({Kind::PointerDown, PointerOf(c), PointOf(c)});
                 }});
-  SC::Register({"up", "up X Y", "the primary pointer comes up at pixel (X, Y)", SC::Numbers(2),
+  SC::Register({"up", "up X Y [N]", "pointer N (default 0) comes up at pixel (X, Y)", CheckPointer,
                 [](auto& c, auto&) {
-                  engine::Input::Push({Kind::PointerUp, 0, PointOf(c)});
+                  engine::Input::Push({Kind::PointerUp, PointerOf(c), PointOf(c)});
                 }});
   SC::Register({"click", "click NAME", "a tap at the screen centre of the active object NAME",
                 SC::Words(1), Click});

@@ -17,6 +17,15 @@ struct InputEvent {
   Key key = Key::Escape;
 };
 
+// A pointer that went down: its number and where, in screen pixels.
+struct PointerPress {
+  int pointer = 0;
+  Vector2 position{};
+};
+
+// Pointer numbers of the keys that tap a bird's strip, one each, apart from every finger's.
+constexpr int kKeyTapPointer = 100;
+
 // The input state of the current frame, built from the events queued since the last frame.
 class Input {
  public:
@@ -27,6 +36,8 @@ class Input {
 
   static bool GetMouseButtonDown(int button);  // button 0: the primary pointer went down
   static Vector2 mousePosition();              // primary pointer, pixels, origin top left
+  // Every press of this frame, of any pointer, in the order they came: one entry a press.
+  static const std::vector<PointerPress>& pointerDowns();
   static bool GetKeyDown(Key key);
 };
 

@@ -117,8 +117,9 @@ void SdlInput::TapStrip(int number) {
   int players = playerCount_ ? playerCount_() : 0;
   std::optional<Vector2> at = StripCentre(number, players, Screen::width(), Screen::height());
   if (!at) return;
-  Input::Push({Kind::PointerDown, 0, *at});
-  nextPump_.push_back({Kind::PointerUp, 0, *at});
+  const int pointer = kKeyTapPointer + number - 1;  // keys held together are separate taps
+  Input::Push({Kind::PointerDown, pointer, *at});
+  nextPump_.push_back({Kind::PointerUp, pointer, *at});
 }
 
 void SdlInput::HandleWindow(const SDL_Event& event) {

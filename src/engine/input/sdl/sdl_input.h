@@ -13,8 +13,9 @@ class SdlWindow;
 
 // Turns SDL's events into the engine's input: the left mouse button and each finger as pointers
 // (pointer 0 the primary one), Escape and the Android back key as the back key, Return, keys
-// 1-4 as taps in the middle of the tap strips of the birds in play, and typed text into the
-// focused text input. Also follows the window's size, focus and closing.
+// 1-4 as taps in the middle of the tap strips of the birds in play (each key a pointer of its
+// own, which the UI does not take), and typed text into the focused text input. Also follows
+// the window's size, focus and closing.
 class SdlInput {
  public:
   using PlayerCount = std::function<int()>;
