@@ -1,10 +1,10 @@
 #include "scenes/main_scene.h"
 
 #include "ads/sdk_manager.h"
-#include "app/runner/script_commands.h"
 #include "engine/core/scene.h"
 #include "engine/platform/launch_config.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/runtime/script/script_commands.h"
 #include "game/autopilot.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"

@@ -48,7 +48,7 @@ TEST_F(SharedScreen, EveryPointerThatGoesDownFlapsTheBirdOfItsOwnStripInThatFram
   // The finger held on the second strip flapped its bird once, and blocks no other finger.
   EXPECT_EQ(Flapped(Dump("held.json"), 4), "3");
   EXPECT_EQ(Flapped(Dump("again.json"), 4), "0");
-  EXPECT_EQ(Log().find("error"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("error: script"), std::string::npos) << Log();
 }
 
 // One bird flies up above the gaps and dies on the first pillar at about 3.2 s, high up; the

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/input/input_filters.h"
+
 namespace engine {
 namespace {
 
@@ -56,9 +58,12 @@ void Input::Push(const InputEvent& event) {
 
 const std::vector<InputEvent>& Input::BeginFrame() {
   InputState& s = State();
-  std::lock_guard lock(s.mutex);
-  s.frame.clear();
-  s.frame.swap(s.queued);
+  {
+    std::lock_guard lock(s.mutex);
+    s.frame.clear();
+    s.frame.swap(s.queued);
+  }
+  InputFilters::Apply(s.frame);  // outside the lock: filters call into other services
   s.presses.clear();
   s.down = false;
   for (bool& k : s.keyDown) k = false;
