@@ -13,6 +13,8 @@
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/main_scene_tuning.h"
+#include "ui/menu_choices.h"
+#include "ui/strip_guide.h"
 #include "ui/ui_mananger.h"
 
 namespace {
@@ -22,6 +24,9 @@ using engine::Vector2;
 constexpr Vector2 kFullScreen{540, 960};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kInk{0.33f, 0.22f, 0.13f, 1};
+constexpr engine::Color kOutline{0.2f, 0.12f, 0.06f, 0.85f};  // labels over the sky
+constexpr engine::Color kDivider{1, 1, 1, 0.55f};
+constexpr engine::Color kStripShade{0, 0, 0, 0.28f};
 
 engine::GameObject& UiObject(engine::Scene& scene, engine::GameObject& parent, std::string name,
                              Vector2 position, Vector2 size) {
@@ -63,39 +68,97 @@ engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const c
   return image;
 }
 
-void ButtonOn(engine::Scene& scene, engine::GameObject& parent, const char* name, std::string text,
-              Vector2 position, Vector2 size, std::function<void()> click) {
+engine::GameObject& ButtonOn(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                             std::string text, Vector2 position, Vector2 size,
+                             std::function<void()> click) {
   engine::GameObject& object = UiObject(scene, parent, name, position, size);
   object.AddComponent<engine::Image>().sprite = main_scene_art::Sprite("button");
   object.AddComponent<engine::Button>().onClick.AddListener(std::move(click));
   auto& label = Label(scene, object, "label", std::move(text), {}, 26, kInk);
   label.gameObject().GetComponent<engine::UiRect>()->size = size;
+  return object;
+}
+
+// A plain rectangle of COLOR.
+engine::GameObject& Block(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                          Vector2 position, Vector2 size, engine::Color color) {
+  engine::GameObject& object = UiObject(scene, parent, name, position, size);
+  object.AddComponent<engine::Image>().color = color;
+  return object;
+}
+
+engine::GameObject& BirdPicture(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                int slot, Vector2 position, float scale) {
+  const engine::Sprite art = main_scene_art::Bird(slot, 1);
+  engine::GameObject& object =
+      UiObject(scene, parent, name, position, {art.pixelSize.x * scale, art.pixelSize.y * scale});
+  object.AddComponent<engine::Image>().sprite = art;
+  return object;
+}
+
+// The mark under a chosen menu button, hidden until the menu's choices show it.
+engine::GameObject& ChosenMark(engine::Scene& scene, engine::GameObject& button, float width) {
+  engine::GameObject& mark = Block(scene, button, "chosen", {0, -44}, {width, 8}, kWhite);
+  mark.SetActive(false);
+  return mark;
 }
 
 void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm, MainScreens& s) {
   s.mainPanel = &Panel(scene, canvas, "mainPanel", true);
   engine::GameObject& menu = *s.mainPanel;
-  Label(scene, menu, "title", "飞鸟 Hover Birds", {0, 250}, 52);
+  auto& choices = menu.AddComponent<MenuChoices>();
+  choices.gameMananger = &gm;
+  Label(scene, menu, "title", "飞鸟 Hover Birds", {0, 250}, 52).outline = kOutline;
   ButtonOn(scene, menu, "PlayButton", "开始 Play", {0, -40}, {220, 84},
            [&gm] { gm.PlayBtnClick(); });
-  ButtonOn(scene, menu, "Players1", "1P", {-165, -150}, {96, 64},
-           [&gm] { gm.UpdatePlayerCount(); });
-  for (int count = 2; count <= main_scene_tuning::kBirdSlots; ++count) {
+  for (int count = 1; count <= main_scene_tuning::kBirdSlots; ++count) {
     const std::string name = "Players" + std::to_string(count);
-    ButtonOn(scene, menu, name.c_str(), std::to_string(count) + "P",
-             {-165.0f + 110.0f * static_cast<float>(count - 1), -150}, {96, 64},
-             [&gm, count] { gm.ChangePlayerCount(count); });
+    std::function<void()> choose = [&gm, count] { gm.ChangePlayerCount(count); };
+    if (count == 1) choose = [&gm] { gm.UpdatePlayerCount(); };
+    engine::GameObject& button =
+        ButtonOn(scene, menu, name.c_str(), std::to_string(count) + "P",
+                 {-165.0f + 110.0f * static_cast<float>(count - 1), -150}, {96, 64}, choose);
+    choices.countMarks.push_back(&ChosenMark(scene, button, 80));
+    engine::GameObject& light = BirdPicture(scene, button, "pad", count - 1, {38, 30}, 0.5f);
+    light.SetActive(false);
+    choices.padLights.push_back(&light);
   }
-  ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -250}, {220, 64},
-           [&gm] { gm.VoiceModel(); });
+  engine::GameObject& voice = ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -250},
+                                       {220, 64}, [&gm] { gm.VoiceModel(); });
+  choices.voiceMark = &ChosenMark(scene, voice, 180);
 }
 
-void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, MainScreens& s) {
+// The strips of the birds in play on the ready screen, laid out by the guide.
+void BuildStripGuide(engine::Scene& scene, engine::GameObject& tut, GameMananger& gm) {
+  auto& guide = tut.AddComponent<StripGuide>();
+  guide.gameMananger = &gm;
+  for (int slot = 0; slot < main_scene_tuning::kBirdSlots; ++slot) {
+    const std::string number = std::to_string(slot);
+    StripGuide::Strip strip;
+    strip.divider = Block(scene, tut, ("divider" + number).c_str(), {0, 0}, {3, 960}, kDivider)
+                        .GetComponent<engine::UiRect>();
+    engine::GameObject& marker =
+        Block(scene, tut, ("strip" + number).c_str(), {0, -310}, {120, 88}, kStripShade);
+    strip.marker = marker.GetComponent<engine::UiRect>();
+    BirdPicture(scene, marker, "bird", slot, {0, 12}, 1);
+    Label(scene, marker, "player", "P" + std::to_string(slot + 1), {0, -28}, 20).outline =
+        kOutline;
+    engine::Text& pad = Label(scene, marker, "pad", "手柄 Pad", {0, 62}, 20);
+    pad.outline = kOutline;
+    strip.pad = &pad.gameObject();
+    guide.strips.push_back(strip);
+  }
+}
+
+void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
+                       MainScreens& s) {
   s.tut = &Panel(scene, canvas, "tut", false);
   Picture(scene, *s.tut, "tapHint", "tap_hint", {0, -20});
-  Label(scene, *s.tut, "tutText", "点击屏幕飞起来 Tap to fly", {0, -120}, 30);
+  Label(scene, *s.tut, "tutText", "点击屏幕飞起来 Tap to fly", {0, -120}, 30).outline = kOutline;
+  BuildStripGuide(scene, *s.tut, gm);
   s.score = &Panel(scene, canvas, "score", false);
   s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 380}, 72);
+  s.scoreText->outline = kOutline;
 }
 
 void BuildGameOver(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
@@ -125,7 +188,7 @@ MainScreens BuildMainScreens(engine::Scene& scene, GameMananger& gm) {
   canvas.AddComponent<engine::Canvas>();
   MainScreens screens;
   BuildMenu(scene, canvas, gm, screens);
-  BuildHintAndScore(scene, canvas, screens);
+  BuildHintAndScore(scene, canvas, gm, screens);
   BuildGameOver(scene, canvas, gm, screens);
   screens.infomationText = &Label(scene, canvas, "infomationText", "", {0, -440}, 22);
   return screens;

@@ -202,6 +202,50 @@ TEST_P(WindowedGame, MenuThreeBirdsInFlightAndGameOver) {
   ExpectLabelsOnTheBoard(over);
 }
 
+// The ready screen of N players: a divider between strips and, at the bottom of each strip,
+// the picture of its bird; the score keeps a dark outline over the sky.
+void ExpectStripsOfThePlayers(const Shot& shot, int players) {
+  const int strip = shot.width / players;
+  const Rgb divider{175, 227, 233};  // the divider's white over the sky
+  for (int i = 0; i < players; ++i) {
+    engine::art::Rgba c = engine::art::BirdColour(i);
+    int x0 = i * strip, near = shot.Count({c.r, c.g, c.b}, 30, x0, 730, x0 + strip, 830);
+    EXPECT_GT(near, 200) << players << " players: bird " << i << " at the bottom of its strip";
+    if (i > 0) {
+      EXPECT_GT(shot.Count(divider, 30, x0 - 2, 150, x0 + 2, 350), 150)
+          << players << " players: divider " << i;
+    }
+  }
+  EXPECT_GT(shot.Count({55, 55, 43}, 40, 200, 30, 340, 140), 100) << "the score's outline";
+}
+
+TEST_P(WindowedGame, ReadyScreensShowEveryPlayersStripAndTheMenuTheChoice) {
+  const std::string d = dir.string();
+  for (int players : {1, 2, 4}) {
+    const std::string n = std::to_string(players);
+    std::string script = "0.3 click Players3\n0.4 shot " + d + "/menu3.png\n";
+    script += "0.5 click Players" + n + "\n0.6 click PlayButton\n1.2 shot " + d + "/ready" + n +
+              ".png\n1.3 quit\n";
+    GameRun run = Play(script);
+    ASSERT_EQ(run.code, 0) << run.err;
+    Shot ready(dir / ("ready" + n + ".png"));
+    ASSERT_EQ(ready.width, 540) << players;
+    ExpectStripsOfThePlayers(ready, players);
+  }
+  // The mark under the chosen count: the 3P button at (325, 630), its mark 44 pixels lower.
+  Shot menu(dir / "menu3.png");
+  ASSERT_EQ(menu.width, 540);
+  for (int count = 1; count <= 4; ++count) {
+    const int x = 270 - 165 + 110 * (count - 1);
+    const int marked = menu.Count({255, 255, 255}, 6, x - 40, 668, x + 40, 680);
+    if (count == 3) {
+      EXPECT_GT(marked, 400) << "the chosen count";
+    } else {
+      EXPECT_EQ(marked, 0) << count << "P is not chosen";
+    }
+  }
+}
+
 TEST_P(WindowedGame, WithoutASoundDeviceOneLogLineAndTheGamePlaysOn) {
   GameRun run = Play("0.3 click PlayButton\n0.6 tap 270 300\n1.0 quit\n", {{"SDL_AUDIODRIVER", "no-such-driver"}});
   ASSERT_EQ(run.code, 0) << run.err;

@@ -117,5 +117,33 @@ TEST_F(SharedScreen, PlayPressedAndReleasedInOneFrameShowsTheReadyScreen) {
   EXPECT_TRUE(Object(Dump("running.json"), "Bird0")["simulated"]);
 }
 
+// The menu marks the chosen count or voice mode; the ready screen shows the strips in play.
+TEST_F(SharedScreen, MenuMarksTheChoiceAndTheReadyScreenTheStripsInPlay) {
+  const std::string script = InFolder(
+      "0.3 click Players2\n0.4 dump @two.json\n0.5 click VoiceButton\n0.6 dump @voice.json\n"
+      "0.7 click Players2\n0.8 click PlayButton\n1.0 dump @ready.json\n",
+      {"two.json", "voice.json", "ready.json"});
+  ASSERT_EQ(Run(script, {"--seconds", "1.1"}), 0) << err;
+  struct Case {
+    const char* dump;
+    const char* chosen;
+  } cases[] = {{"two.json", "Players2"}, {"voice.json", "VoiceButton"}};
+  for (const Case& c : cases) {
+    json dump = Dump(c.dump);
+    for (const char* button : {"Players1", "Players2", "Players3", "Players4", "VoiceButton"}) {
+      EXPECT_EQ(Object(dump, std::string("Canvas/mainPanel/") + button + "/chosen")["active"],
+                std::string(button) == c.chosen)
+          << c.dump << " " << button;
+    }
+  }
+  json ready = Dump("ready.json");
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(Object(ready, "Canvas/tut/strip" + n)["active"], i < 2) << i;
+    EXPECT_EQ(Object(ready, "Canvas/tut/divider" + n)["active"], i == 1) << i;
+    EXPECT_FALSE(Object(ready, "Canvas/tut/strip" + n + "/pad")["active"]) << "no controller";
+  }
+}
+
 }  // namespace
 }  // namespace main_scene_test
