@@ -13,6 +13,7 @@
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/main_scene_tuning.h"
+#include "ui/key_click.h"
 #include "ui/menu_choices.h"
 #include "ui/strip_guide.h"
 #include "ui/ui_mananger.h"
@@ -109,8 +110,9 @@ void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, GameMananger& g
   auto& choices = menu.AddComponent<MenuChoices>();
   choices.gameMananger = &gm;
   Label(scene, menu, "title", "飞鸟 Hover Birds", {0, 250}, 52).outline = kOutline;
-  ButtonOn(scene, menu, "PlayButton", "开始 Play", {0, -40}, {220, 84},
-           [&gm] { gm.PlayBtnClick(); });
+  ButtonOn(scene, menu, "PlayButton", "开始 Play", {0, -40}, {220, 84}, [&gm] {
+    gm.PlayBtnClick();
+  }).AddComponent<KeyClick>();  // a controller's Start
   for (int count = 1; count <= main_scene_tuning::kBirdSlots; ++count) {
     const std::string name = "Players" + std::to_string(count);
     std::function<void()> choose = [&gm, count] { gm.ChangePlayerCount(count); };

@@ -223,9 +223,10 @@ TEST_P(WindowedGame, ReadyScreensShowEveryPlayersStripAndTheMenuTheChoice) {
   const std::string d = dir.string();
   for (int players : {1, 2, 4}) {
     const std::string n = std::to_string(players);
-    std::string script = "0.3 click Players3\n0.4 shot " + d + "/menu3.png\n";
-    script += "0.5 click Players" + n + "\n0.6 click PlayButton\n1.2 shot " + d + "/ready" + n +
-              ".png\n1.3 quit\n";
+    // Clicks well apart: the first frames of a window may come late.
+    std::string script = "0.6 click Players3\n0.8 shot " + d + "/menu3.png\n";
+    script += "1.0 click Players" + n + "\n1.3 click PlayButton\n2.0 shot " + d + "/ready" + n +
+              ".png\n2.1 quit\n";
     GameRun run = Play(script);
     ASSERT_EQ(run.code, 0) << run.err;
     Shot ready(dir / ("ready" + n + ".png"));
@@ -244,6 +245,30 @@ TEST_P(WindowedGame, ReadyScreensShowEveryPlayersStripAndTheMenuTheChoice) {
       EXPECT_EQ(marked, 0) << count << "P is not chosen";
     }
   }
+}
+
+// Two controllers connected: the 1P and 2P buttons each carry the picture of their bird, at
+// their top right corner (the buttons at x 105 and 215, y 630; the pictures 38 right, 30 up).
+TEST_P(WindowedGame, MenuLightsTheButtonOfEachConnectedController) {
+  const std::string d = dir.string();
+  GameRun run =
+      Play("0.2 pad 0 connect\n0.2 pad 1 connect\n0.6 shot " + d + "/pads.png\n0.7 quit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  Shot menu(dir / "pads.png");
+  ASSERT_EQ(menu.width, 540);
+  for (int slot = 0; slot < 4; ++slot) {
+    engine::art::Rgba c = engine::art::BirdColour(slot);
+    const int x = 105 + 110 * slot + 38, y = 600;
+    const int lit = menu.Count({c.r, c.g, c.b}, 30, x - 17, y - 12, x + 17, y + 12);
+    if (slot < 2) {
+      EXPECT_GT(lit, 60) << "slot " << slot;
+    } else if (slot == 2) {  // green would meet the hills; blue meets nothing else there
+      EXPECT_EQ(lit, 0) << "slot " << slot;
+    }
+  }
+  std::ifstream log(dir / "game.log");
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("connected: slot 1, Bird1"), std::string::npos) << text;
 }
 
 TEST_P(WindowedGame, WithoutASoundDeviceOneLogLineAndTheGamePlaysOn) {

@@ -7,28 +7,7 @@
 namespace main_scene_test {
 namespace {
 
-class SharedScreen : public ScriptedRun {
- protected:
-  // Names in SCRIPT written as @NAME become files of the run's folder.
-  std::string InFolder(std::string script, std::initializer_list<const char*> names) const {
-    for (const char* name : names) {
-      const std::string mark = std::string("@") + name;
-      for (std::size_t at = script.find(mark); at != std::string::npos; at = script.find(mark)) {
-        script.replace(at, mark.size(), path(name));
-      }
-    }
-    return script;
-  }
-};
-
-// The birds whose velocity is a fresh flap's in DUMP.
-std::string Flapped(const json& dump, int birds) {
-  std::string flapped;
-  for (int i = 0; i < birds; ++i) {
-    if (VelocityY(Object(dump, "Bird" + std::to_string(i))) == 6) flapped += std::to_string(i);
-  }
-  return flapped;
-}
+using SharedScreen = ScriptedRun;
 
 // At 50 frames a second a dump one frame after a press sees its flap before any physics step.
 // Four strips of 135 pixels: their middles at 67, 202, 337 and 472.

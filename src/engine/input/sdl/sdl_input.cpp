@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/input/sdl/sdl_gamepads.h"
 #include "engine/input/sdl/strip_keys.h"
 #include "engine/render/sdl/sdl_window.h"
 #include "engine/ui/input_field.h"
@@ -87,7 +88,9 @@ bool SdlInput::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (InputField* field = UiEvents::focusedField()) field->InsertText(event.text.text);
       break;
-    default: break;
+    default:
+      if (gamepads_) gamepads_->Handle(event);
+      break;
   }
   return true;
 }
