@@ -80,6 +80,27 @@ TEST_F(AdRun, ScriptedAdEventsGiveTheSameDumpAndLogEveryRun) {
   }
 }
 
+std::string TextOf(const nlohmann::json& dump, const std::string& path) {
+  for (const nlohmann::json& o : dump["objects"]) {
+    if (o["path"] == path) return o.value("text", "");
+  }
+  return "(no " + path + ")";
+}
+
+// A video takes every press; a banner the presses inside it; the rest reach the game.
+TEST_F(AdRun, TheGameGetsNoPressWhileAVideoShowsNorThoseAnAdTakes) {
+  RunResult r =
+      Run("1.0 tap 270 300\n1.1 ad fill off\n1.2 ad close\n1.5 tap 270 300\n"
+          "2.0 tap 270 860\n2.5 tap 270 300\n3.0 dump " +
+          dir + "/mid.json\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  nlohmann::json mid = ReadJson(dir + "/mid.json");
+  EXPECT_EQ(TextOf(mid, "Canvas/Taps"), "2") << mid.dump();
+  const std::string log = ReadText(dir + "/log.txt");
+  EXPECT_LT(log.find("rewarded onAdVideoStart"), log.find("rewarded onAdVideoClose")) << log;
+  EXPECT_NE(log.find("banner onAdClick"), std::string::npos) << log;
+}
+
 struct Viewer {
   std::vector<std::string> args;
   bool rewarded;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/platform/launch_config.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/scene_manager.h"
@@ -117,6 +118,7 @@ class AdShowcase : public engine::Component {
                            {kBannerRect[0], kBannerRect[1], kBannerRect[2], kBannerRect[3]});
     });
     Watch(b.onAdLoadFail, "banner onAdLoadFail");
+    Watch(b.onAdClick, "banner onAdClick");
     Watch(b.onAdAutoRefresh, "banner onAdAutoRefresh");
     Watch(b.onAdAutoRefreshFail, "banner onAdAutoRefreshFail");
     mediation::NativeEvents& n = sdk.native().events();
@@ -133,6 +135,30 @@ class AdShowcase : public engine::Component {
   std::shared_ptr<ShowcaseState> state_ = std::make_shared<ShowcaseState>();
 };
 
+// Counts the presses of the primary pointer that reach the scene.
+class TapCounter : public engine::Component {
+ public:
+  explicit TapCounter(engine::Text& label) : label_(label) {}
+  void Update() override {
+    if (engine::Input::GetMouseButtonDown(0)) label_.text = std::to_string(++taps_);
+  }
+
+ private:
+  engine::Text& label_;
+  int taps_ = 0;
+};
+
+engine::Text& Label(engine::Scene& scene, engine::GameObject& canvas, const char* name, float y,
+                    const char* text) {
+  engine::GameObject& label = scene.Create(name, &canvas.transform());
+  auto& rect = label.AddComponent<engine::UiRect>();
+  rect.size = {500, 60};
+  rect.position = {0, y};
+  auto& status = label.AddComponent<engine::Text>();
+  status.text = text;
+  return status;
+}
+
 }  // namespace
 
 void RegisterAdShowcaseScene() {
@@ -142,12 +168,10 @@ void RegisterAdShowcaseScene() {
     camera.AddComponent<engine::Camera>();
     engine::GameObject& canvas = scene.Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& label = scene.Create("AdStatus", &canvas.transform());
-    auto& rect = label.AddComponent<engine::UiRect>();
-    rect.size = {500, 60};
-    rect.position = {0, 420};
-    auto& status = label.AddComponent<engine::Text>();
-    status.text = "starting";
-    scene.Create("Showcase").AddComponent<AdShowcase>(status);
+    engine::Text& status = Label(scene, canvas, "AdStatus", 420, "starting");
+    engine::Text& taps = Label(scene, canvas, "Taps", 360, "0");
+    engine::GameObject& showcase = scene.Create("Showcase");
+    showcase.AddComponent<AdShowcase>(status);
+    showcase.AddComponent<TapCounter>(taps);
   });
 }

@@ -6,7 +6,7 @@
 // kBannerRect, the native ad in kNativeLayout's band. A closed video is loaded again; a
 // disliked native ad leaves its band. Every
 // event is logged as "ad showcase: FACILITY EVENT: RECORD" and its name shown on the label
-// "AdStatus".
+// "AdStatus". The label "Taps" counts the presses of the primary pointer that reach the scene.
 void RegisterAdShowcaseScene();
 
 namespace ad_showcase {
