@@ -83,6 +83,8 @@ AdSource ReadSource(const json& item, const std::string& field) {
     if (source.minLatency < 0 || source.maxLatency < source.minLatency || source.maxLatency > 600)
       throw FieldError{where, "not 0 <= min <= max <= 600"};
   }
+  // A bid is the real-time price; a waterfall price is the one set for the source.
+  source.precision = source.bidding ? "exact" : "publisher_defined";
   if (item.contains("precision")) {
     source.precision = Text(item["precision"], field + ".precision");
     static const std::set<std::string> kPrecisions = {"publisher_defined", "estimated", "exact"};

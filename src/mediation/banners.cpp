@@ -18,7 +18,8 @@ Slot* Existing(SdkCore& core, const std::string& placementId) {
 AdSize SizeOf(const SdkCore& core, const Slot& slot) {
   for (const auto& [key, value] : slot.objectExtras) {
     if (key != kBannerSizeKey) continue;
-    if (const AdSize* size = std::get_if<AdSize>(&value); size && size->width > 0 && size->height > 0)
+    if (const AdSize* size = std::get_if<AdSize>(&value);
+        size && size->width > 0 && size->height > 0)
       return *size;
   }
   return {core.screenWidth, 150, true};

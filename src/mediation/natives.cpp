@@ -49,8 +49,8 @@ void LoadNative(SdkCore& core, const std::string& placementId, const ObjectExtra
 void RenderNative(SdkCore& core, const std::string& placementId, const NativeViewRef& view) {
   std::string message;
   auto found = core.slots.find({AdFormat::Native, placementId});
-  if (!view || !PlacementProblem(core, placementId, message).empty() ||
-      found == core.slots.end() || !found->second.cached) {
+  if (!view || !PlacementProblem(core, placementId, message).empty() || found == core.slots.end() ||
+      !found->second.cached) {
     core.Debug("render native " + placementId + ": nothing to render");
     return;
   }
