@@ -75,13 +75,6 @@ void Place(SdkCore& core, const std::string& placementId, const AdRect& rect) {
 
 }  // namespace
 
-void LoadBanner(SdkCore& core, const std::string& placementId, const ObjectExtras& extras) {
-  Slot* slot = SlotToLoad(core, AdFormat::Banner, placementId);
-  if (!slot) return;
-  slot->objectExtras = extras;
-  StartLoad(core, *slot);
-}
-
 void ShowBanner(SdkCore& core, const std::string& placementId, BannerPosition position) {
   Slot* slot = Existing(core, placementId);
   const AdSize size = slot ? SizeOf(core, *slot) : AdSize{core.screenWidth, 150, true};

@@ -95,6 +95,15 @@ bool MayLoad(SdkCore& core, Slot& slot) {
   return true;
 }
 
+template <class Kept>
+void LoadKeeping(SdkCore& core, AdFormat format, const std::string& placementId, Kept Slot::*member,
+                 const Kept& extras) {
+  if (Slot* slot = SlotToLoad(core, format, placementId)) {
+    slot->*member = extras;
+    StartLoad(core, *slot);
+  }
+}
+
 }  // namespace
 
 AdEvent EventOf(const Slot& slot, const AdInfo* info) {
@@ -133,6 +142,16 @@ Slot* SlotToLoad(SdkCore& core, AdFormat format, const std::string& placementId)
   bare.placementId = placementId;
   core.Emit(LoadEventsOf(core, format).fail, format, FailureOf(bare, code, message));
   return nullptr;
+}
+
+void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
+               const Extras& extras) {
+  LoadKeeping(core, format, placementId, &Slot::extras, extras);
+}
+
+void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
+               const ObjectExtras& extras) {
+  LoadKeeping(core, format, placementId, &Slot::objectExtras, extras);
 }
 
 void StartLoad(SdkCore& core, Slot& slot) {
