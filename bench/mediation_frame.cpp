@@ -27,15 +27,13 @@ AdConfig BenchConfig(double fillRate) {
   return config;
 }
 
+// Counts the allocations of a warm-up stretch of frames, then times frames.
 void Frames(benchmark::State& state, LocalSdk& sdk, double& now) {
+  constexpr int kCounted = 6000;  // 100 s of frames
   const std::size_t before = alloc_counter::Count();
-  for (auto _ : state) {
-    now += kFrame;
-    sdk.AdvanceTo(now);
-  }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(alloc_counter::Count() - before) /
-                         static_cast<double>(state.iterations()));
+  for (int i = 0; i < kCounted; ++i) sdk.AdvanceTo(now += kFrame);
+  state.counters["allocs/frame"] = static_cast<double>(alloc_counter::Count() - before) / kCounted;
+  for (auto _ : state) sdk.AdvanceTo(now += kFrame);
 }
 
 void BM_IdleFrame(benchmark::State& state) {

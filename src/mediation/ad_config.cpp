@@ -1,5 +1,5 @@
-// Reads the ad configuration (config/ads.json describes the members). Problems name the file
-// and the field, never a field's value: the app key is a credential.
+// Reads the ad configuration (ad_config.h describes the members, config/ads.json shows them).
+// Problems name the file and the field, never a field's value: the app key is a credential.
 #include "mediation/ad_config.h"
 
 #include <cstdlib>

@@ -163,8 +163,8 @@ void StartLoad(SdkCore& core, Slot& slot) {
   const AuctionResult result = AskSources(core, slot);
   slot.loading = true;
   const std::uint64_t token = slot.loadToken = core.NextToken();
-  core.Debug("load " + slot.placementId + ": asking " + std::to_string(result.asked) +
-             " ad sources");
+  core.Debug("load " + slot.placementId + ": " + std::to_string(result.asked) +
+             " ad sources asked, answered in " + std::to_string(result.seconds) + " s");
   core.thread.At(core.thread.now() + result.seconds,
                  [&core, &slot, token, result] { FinishLoad(core, slot, token, result); });
 }
