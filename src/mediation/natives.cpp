@@ -39,18 +39,11 @@ void PlayVideo(SdkCore& core, std::uint64_t token) {
 
 }  // namespace
 
-void LoadNative(SdkCore& core, const std::string& placementId, const ObjectExtras& extras) {
-  Slot* slot = SlotToLoad(core, AdFormat::Native, placementId);
-  if (!slot) return;
-  slot->objectExtras = extras;
-  StartLoad(core, *slot);
-}
-
 void RenderNative(SdkCore& core, const std::string& placementId, const NativeViewRef& view) {
   std::string message;
   auto found = core.slots.find({AdFormat::Native, placementId});
-  if (!view || !PlacementProblem(core, placementId, message).empty() ||
-      found == core.slots.end() || !found->second.cached) {
+  if (!view || !PlacementProblem(core, placementId, message).empty() || found == core.slots.end() ||
+      !found->second.cached) {
     core.Debug("render native " + placementId + ": nothing to render");
     return;
   }

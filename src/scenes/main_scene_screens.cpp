@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -13,72 +11,25 @@
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/main_scene_tuning.h"
+#include "scenes/main_scene_ui.h"
 #include "ui/key_click.h"
 #include "ui/menu_choices.h"
 #include "ui/strip_guide.h"
-#include "ui/ui_mananger.h"
 
 namespace {
 
 using engine::Vector2;
+using main_scene_ui::ButtonOn;
+using main_scene_ui::kInk;
+using main_scene_ui::kWhite;
+using main_scene_ui::Label;
+using main_scene_ui::Panel;
+using main_scene_ui::Picture;
+using main_scene_ui::UiObject;
 
-constexpr Vector2 kFullScreen{540, 960};
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kInk{0.33f, 0.22f, 0.13f, 1};
 constexpr engine::Color kOutline{0.2f, 0.12f, 0.06f, 0.85f};  // labels over the sky
 constexpr engine::Color kDivider{1, 1, 1, 0.55f};
 constexpr engine::Color kStripShade{0, 0, 0, 0.28f};
-
-engine::GameObject& UiObject(engine::Scene& scene, engine::GameObject& parent, std::string name,
-                             Vector2 position, Vector2 size) {
-  engine::GameObject& object = scene.Create(std::move(name), &parent.transform());
-  auto& rect = object.AddComponent<engine::UiRect>();
-  rect.position = position;
-  rect.size = size;
-  return object;
-}
-
-// A full-screen panel that fades in and out as a whole.
-engine::GameObject& Panel(engine::Scene& scene, engine::GameObject& canvas, const char* name,
-                          bool shown) {
-  engine::GameObject& panel = UiObject(scene, canvas, name, {}, kFullScreen);
-  auto& group = panel.AddComponent<engine::CanvasGroup>();
-  panel.AddComponent<UIMananger>().canvasGroup = &group;
-  panel.SetActive(shown);
-  return panel;
-}
-
-engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                    std::string text, Vector2 position, int fontSize,
-                    engine::Color color = kWhite) {
-  engine::GameObject& object = UiObject(scene, parent, name, position, {500, fontSize * 1.5f});
-  auto& label = object.AddComponent<engine::Text>();
-  label.text = std::move(text);
-  label.fontSize = fontSize;
-  label.color = color;
-  label.bold = true;
-  return label;
-}
-
-engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                       const char* sprite, Vector2 position) {
-  const engine::Sprite art = main_scene_art::Sprite(sprite);
-  engine::GameObject& object = UiObject(scene, parent, name, position, art.pixelSize);
-  auto& image = object.AddComponent<engine::Image>();
-  image.sprite = art;
-  return image;
-}
-
-engine::GameObject& ButtonOn(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                             std::string text, Vector2 position, Vector2 size,
-                             std::function<void()> click) {
-  engine::GameObject& object = UiObject(scene, parent, name, position, size);
-  object.AddComponent<engine::Image>().sprite = main_scene_art::Sprite("button");
-  object.AddComponent<engine::Button>().onClick.AddListener(std::move(click));
-  auto& label = Label(scene, object, "label", std::move(text), {}, 26, kInk);
-  label.gameObject().GetComponent<engine::UiRect>()->size = size;
-  return object;
-}
 
 // A plain rectangle of COLOR.
 engine::GameObject& Block(engine::Scene& scene, engine::GameObject& parent, const char* name,
@@ -189,6 +140,7 @@ MainScreens BuildMainScreens(engine::Scene& scene, GameMananger& gm) {
   engine::GameObject& canvas = scene.Create("Canvas");
   canvas.AddComponent<engine::Canvas>();
   MainScreens screens;
+  screens.canvas = &canvas;
   BuildMenu(scene, canvas, gm, screens);
   BuildHintAndScore(scene, canvas, gm, screens);
   BuildGameOver(scene, canvas, gm, screens);
