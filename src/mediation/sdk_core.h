@@ -58,6 +58,7 @@ struct Video {
 struct NativeShow {
   Slot* slot = nullptr;
   NativeViewRef view;
+  NativeLayout layout;  // the view's, as it was when rendered
   std::string sourceName;
   AdInfo info;
   std::uint64_t token = 0;
