@@ -18,6 +18,8 @@ class MainSceneAdsTest : public AdsTest {
     AdsTest::SetUp();
     engine::LaunchConfig::Current().isTapTap = false;
     RegisterMainScene();
+  }
+  void Load() {
     ASSERT_TRUE(engine_->Load("Main"));
     Frames(1);
   }
@@ -25,6 +27,7 @@ class MainSceneAdsTest : public AdsTest {
 };
 
 TEST_F(MainSceneAdsTest, ACloseAfterTheMainSceneHasGoneTouchesNoDestroyedController) {
+  Load();
   ASSERT_TRUE(Until([&] { return ads().IsVideoReady(); }));
   GameMananger::instance->PlayVideoAd();
   Frames(2);
@@ -36,7 +39,32 @@ TEST_F(MainSceneAdsTest, ACloseAfterTheMainSceneHasGoneTouchesNoDestroyedControl
   EXPECT_FALSE(engine::Prefs::HasKey("SavedTime")) << "no game took the close";
 }
 
+TEST_F(MainSceneAdsTest, ASecondTryLoadAdReplacesTheCountdownAndOnlyOneLoadFollows) {
+  // Debugging, with no fill: every load asked for fails with a logged line.
+  engine::LaunchConfig::Current().debug = true;
+  sdk->SetFill(false);
+  Load();
+  auto loads = [this] {
+    int n = 0;
+    for (const std::string& line : log.lines()) n += line.find("广告加载失败") != std::string::npos;
+    return n;
+  };
+  ASSERT_TRUE(Until([&] { return loads() == 1; })) << "the start-up load";
+  GameMananger& gm = *GameMananger::instance;
+  gm.TryLoadAd(5);
+  Seconds(2);
+  gm.TryLoadAd(3);
+  EXPECT_EQ(gm.infomationText->text, "00:00:03");
+  Seconds(2.5);
+  EXPECT_EQ(loads(), 1);
+  Seconds(1);
+  EXPECT_EQ(loads(), 2);
+  Seconds(5);
+  EXPECT_EQ(loads(), 2) << "the replaced countdown loads nothing";
+}
+
 TEST_F(MainSceneAdsTest, AFailedDeviceCheckAtFocusRegainQuits) {
+  Load();
   SdkManager::Instance->deviceIntegrityCheck = [] { return true; };
   engine_->Focus(false);
   engine_->Focus(true);
