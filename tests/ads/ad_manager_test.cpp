@@ -1,12 +1,16 @@
 #include "ads/ads_fixture.h"
 #include "ads/mediation_ads.h"
 #include "ads/sdk_manager.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/launch_config.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/game_mananger.h"
 #include "scenes/main_scene.h"
+#include "ui/set_panel.h"
+#include "ui/tools.h"
 
 namespace ads_test {
 namespace {
@@ -74,6 +78,24 @@ TEST_F(MainSceneAdsTest, AFailedDeviceCheckAtFocusRegainQuits) {
   EXPECT_TRUE(engine::Application::IsQuitRequested());
   engine::Application::ResetQuit();
   EXPECT_TRUE(log.Has("应用从后台切回前台"));
+}
+
+TEST_F(MainSceneAdsTest, ThePanelOffersTheIdInputOnlyInTheSettingsBuildWithCustomIds) {
+  const struct {
+    bool isTapTap, isEditAdid, shown;
+  } cases[] = {{true, true, false}, {false, false, false}, {false, true, true}};
+  for (const auto& c : cases) {
+    engine::LaunchConfig::Current().isTapTap = c.isTapTap;
+    Load();
+    SdkManager::Instance->isEditAdid = c.isEditAdid;  // read when the panel first starts
+    SetPanel& panel = *GameMananger::instance->setPanel;
+    Tools::Ins().ShowUI(&panel.gameObject());
+    Frames(2);
+    ASSERT_NE(panel.adInput, nullptr);
+    EXPECT_EQ(panel.adInput->gameObject().activeSelf(), c.shown)
+        << "isTapTap " << c.isTapTap << ", isEditAdid " << c.isEditAdid;
+    SdkManager::Instance->gameObject().scene().Clear();  // the next case starts afresh
+  }
 }
 
 }  // namespace
