@@ -8,6 +8,7 @@
 #include "ad_showcase_config.h"
 #include "ad_showcase_scene.h"
 #include "app_test_support.h"
+#include "mediation/ad_config.h"
 
 namespace {
 
@@ -179,8 +180,16 @@ struct ConfigChoice {
   const char* name;
   bool userFile;         // $XDG_CONFIG_HOME/hoverbirds/ads.json is there
   bool option;           // --ad-config names another file
-  const char* rewarded;  // the rewarded placement the game then loads
+  const char* rewarded;  // the rewarded placement the game then loads; null: the shipped one
 };
+
+std::string ShippedRewardedPlacement() {
+  mediation::AdConfig shipped;
+  std::string problem;
+  EXPECT_TRUE(mediation::LoadAdConfig(HB_BIN_DIR "/../share/hoverbirds/ads.json", shipped, problem))
+      << problem;
+  return shipped.placements.rewardedDefault;
+}
 
 void PrintTo(const ConfigChoice& c, std::ostream* os) { *os << c.name; }
 
@@ -206,11 +215,13 @@ TEST_P(AdConfigChoiceTest, TheGameReadsTheFileItShould) {
   RunResult r = RunProcess("hoverbirds", args, dir);
   ASSERT_EQ(r.code, 0) << r.err;
   nlohmann::json ads = ReadJson(dump)["ads"];
-  EXPECT_NE(ads["placements"].dump().find(GetParam().rewarded), std::string::npos) << ads.dump();
+  const std::string rewarded =
+      GetParam().rewarded ? GetParam().rewarded : ShippedRewardedPlacement();
+  EXPECT_NE(ads["placements"].dump().find(rewarded), std::string::npos) << ads.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AdConfigChoiceTest,
-                         testing::Values(ConfigChoice{"shipped", false, false, "b69e0ede71ff00"},
+                         testing::Values(ConfigChoice{"shipped", false, false, nullptr},
                                          ConfigChoice{"user", true, false, "b1000000000001"},
                                          ConfigChoice{"option", true, true, "b1000000000009"}),
                          [](const auto& info) { return std::string(info.param.name); });
