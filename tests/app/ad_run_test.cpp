@@ -168,6 +168,7 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRun) {
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string log = ReadText(dir + "/log.txt");
   EXPECT_NE(log.find("ad showcase: rewarded onAdLoad"), std::string::npos) << "ads ran: " << log;
+  EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "the SDK's debug lines";
   for (const std::string& text :
        {log, ReadText(dir + "/dump.json"), ReadText(dir + "/mid.json"), r.out, r.err}) {
     EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
@@ -234,8 +235,9 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
                             dir + "/game.json", "--prefs", dir + "/game-prefs.json"},
                            dir);
   ASSERT_EQ(r.code, 0) << r.err;
-  for (const std::string& text :
-       {ReadText(dir + "/game.log"), ReadText(dir + "/game.json"), r.out, r.err}) {
+  const std::string log = ReadText(dir + "/game.log");
+  EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "the SDK's debug lines";
+  for (const std::string& text : {log, ReadText(dir + "/game.json"), r.out, r.err}) {
     EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
   }
 }
