@@ -227,6 +227,24 @@ INSTANTIATE_TEST_SUITE_P(Table, AdConfigChoiceTest,
                                          ConfigChoice{"option", true, true, "b1000000000009"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Installed elsewhere, the game reads the configuration installed beside it.
+TEST(InstalledGame, ReadsTheAdConfigurationInstalledBesideIt) {
+  const std::string dir = ScratchDir(), prefix = dir + "/prefix";
+  RunResult install = RunProcess(HB_CMAKE, {"--install", HB_BUILD_DIR, "--prefix", prefix}, dir);
+  ASSERT_EQ(install.code, 0) << install.out << install.err;
+  ASSERT_TRUE(fs::is_regular_file(prefix + "/share/hoverbirds/ads.json"));
+  const std::string dump = dir + "/dump.json";
+  RunResult r = RunProcess(
+      prefix + "/bin/hoverbirds",
+      {"--headless", "--seconds", "2", "--dump", dump, "--prefs", dir + "/prefs.json"}, dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+  const nlohmann::json ads = ReadJson(dump)["ads"];
+  EXPECT_TRUE(ads["initialised"]) << ads.dump();
+  EXPECT_NE(ads["placements"].dump().find(ShippedRewardedPlacement()), std::string::npos)
+      << ads.dump();
+}
+
 // The game itself, with its own ad layer, in debug mode and playing by itself.
 TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
   RunResult r = RunProcess("hoverbirds",
