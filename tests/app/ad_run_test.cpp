@@ -245,18 +245,35 @@ TEST(InstalledGame, ReadsTheAdConfigurationInstalledBesideIt) {
       << ads.dump();
 }
 
-// The game itself, with its own ad layer, in debug mode and playing by itself.
+// The game itself in both builds, with its own ad layer, in debug mode and playing by itself;
+// the settings build with its panel of ids open.
 TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
-  RunResult r = RunProcess("hoverbirds",
-                           {"--headless", "--debug", "--autopilot", "--seconds", "20", "--seed",
-                            "3", "--ad-config", config, "--log", dir + "/game.log", "--dump",
-                            dir + "/game.json", "--prefs", dir + "/game-prefs.json"},
-                           dir);
-  ASSERT_EQ(r.code, 0) << r.err;
-  const std::string log = ReadText(dir + "/game.log");
-  EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "the SDK's debug lines";
-  for (const std::string& text : {log, ReadText(dir + "/game.json"), r.out, r.err}) {
-    EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
+  const std::string panel = dir + "/panel.json";
+  WriteText(dir + "/panel.txt", "1 click setButton\n2 dump " + panel + "\n3 click PlayAdButton\n");
+  for (const std::string program : {"hoverbirds", "hoverbirds-settings"}) {
+    SCOPED_TRACE(program);
+    const bool settings = program == "hoverbirds-settings";
+    for (const char* file : {"/game.log", "/game.json", "/game-prefs.json"}) fs::remove(dir + file);
+    std::vector<std::string> args = {
+        "--headless",      "--debug", "--autopilot",      "--seconds", "20",
+        "--seed",          "3",       "--ad-config",      config,      "--log",
+        dir + "/game.log", "--dump",  dir + "/game.json", "--prefs",   dir + "/game-prefs.json"};
+    if (settings) args.insert(args.end(), {"--script", dir + "/panel.txt"});
+    RunResult r = RunProcess(program, args, dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string log = ReadText(dir + "/game.log");
+    EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "SDK debug lines";
+    EXPECT_EQ(log.find("error"), std::string::npos) << log;
+    std::vector<std::string> texts = {log, ReadText(dir + "/game.json"), r.out, r.err};
+    if (settings) {
+      texts.push_back(ReadText(panel));
+      for (const nlohmann::json& o : ReadJson(panel)["objects"]) {
+        if (o["path"] == "Canvas/setPanel") EXPECT_TRUE(o["active"]) << "the panel is open";
+      }
+    }
+    for (const std::string& text : texts) {
+      EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
+    }
   }
 }
 
