@@ -149,6 +149,9 @@ TEST_P(BadAdConfigTest, LeavesAdsOffAndTheGameOn) {
   ASSERT_NE(line, std::string::npos) << log;
   EXPECT_NE(log.substr(line, log.find('\n', line) - line).find(GetParam().says), std::string::npos)
       << log;
+  int errorLines = 0;
+  for (std::size_t at = 0; (at = log.find("error:", at)) != std::string::npos; ++at) ++errorLines;
+  EXPECT_EQ(errorLines, 1) << log;
   nlohmann::json dump = ReadJson(dir + "/dump.json");
   EXPECT_EQ(dump["ads"]["initialised"], false) << dump.dump();
   EXPECT_NEAR(dump["realtime"].get<double>(), 8, 0.02) << "the scene ran to the end";
