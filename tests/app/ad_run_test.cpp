@@ -270,7 +270,8 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
     std::vector<std::string> texts = {log, ReadText(dir + "/game.json"), r.out, r.err};
     if (settings) {
       texts.push_back(ReadText(panel));
-      for (const nlohmann::json& o : ReadJson(panel)["objects"]) {
+      const nlohmann::json panelDump = ReadJson(panel);
+      for (const nlohmann::json& o : panelDump["objects"]) {
         if (o["path"] == "Canvas/setPanel") EXPECT_TRUE(o["active"]) << "the panel is open";
       }
     }
