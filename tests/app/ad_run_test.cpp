@@ -102,6 +102,19 @@ TEST_F(AdRun, TheGameGetsNoPressWhileAVideoShowsNorThoseAnAdTakes) {
   EXPECT_NE(log.find("banner onAdClick"), std::string::npos) << log;
 }
 
+// A second finger on the banner is the ad's, down to its release; the primary pointer plays on,
+// and a second finger elsewhere is no primary tap.
+TEST_F(AdRun, ASecondPointerOnTheBannerIsTheAdsWhileThePrimaryPlaysOn) {
+  RunResult r =
+      Run("1.1 ad fill off\n1.2 ad close\n2.0 down 270 860 1\n2.1 tap 270 300\n"
+          "2.2 up 270 300 1\n2.3 tap 270 300 1\n2.5 dump " +
+          dir + "/mid.json\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(TextOf(ReadJson(dir + "/mid.json"), "Canvas/Taps"), "1");
+  const std::string log = ReadText(dir + "/log.txt");
+  EXPECT_NE(log.find("banner onAdClick"), std::string::npos) << log;
+}
+
 struct Viewer {
   std::vector<std::string> args;
   bool rewarded;
@@ -272,7 +285,9 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
       texts.push_back(ReadText(panel));
       const nlohmann::json panelDump = ReadJson(panel);
       for (const nlohmann::json& o : panelDump["objects"]) {
-        if (o["path"] == "Canvas/setPanel") EXPECT_TRUE(o["active"]) << "the panel is open";
+        if (o["path"] == "Canvas/setPanel") {
+          EXPECT_TRUE(o["active"]) << "the panel is open";
+        }
       }
     }
     for (const std::string& text : texts) {
