@@ -43,7 +43,7 @@ void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, MainScr
   Picture(scene, *s.tut, "tapHint", "tap_hint", {0, -20});
   Label(scene, *s.tut, "tutText", "点击屏幕飞起来 Tap to fly", {0, -120}, 30);
   s.score = &Panel(scene, canvas, "score", false);
-  s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 320}, 72);
+  s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 335}, 72);
 }
 
 void BuildGameOver(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
