@@ -30,6 +30,7 @@ using main_scene_ui::UiObject;
 constexpr engine::Color kOutline{0.2f, 0.12f, 0.06f, 0.85f};  // labels over the sky
 constexpr engine::Color kDivider{1, 1, 1, 0.55f};
 constexpr engine::Color kStripShade{0, 0, 0, 0.28f};
+constexpr float kChosenFrame = 5;  // reference pixels of white around a chosen button
 
 // A plain rectangle of COLOR.
 engine::GameObject& Block(engine::Scene& scene, engine::GameObject& parent, const char* name,
@@ -48,9 +49,13 @@ engine::GameObject& BirdPicture(engine::Scene& scene, engine::GameObject& parent
   return object;
 }
 
-// The mark under a chosen menu button, hidden until the menu's choices show it.
-engine::GameObject& ChosenMark(engine::Scene& scene, engine::GameObject& button, float width) {
-  engine::GameObject& mark = Block(scene, button, "chosen", {0, -44}, {width, 8}, kWhite);
+// A white frame around the menu button NAME that is built next, behind it; hidden until the
+// menu's choices show it.
+engine::GameObject& ChosenMark(engine::Scene& scene, engine::GameObject& menu,
+                               const std::string& name, Vector2 position, Vector2 size) {
+  engine::GameObject& mark =
+      Block(scene, menu, (name + "Chosen").c_str(), position,
+            {size.x + 2 * kChosenFrame, size.y + 2 * kChosenFrame}, kWhite);
   mark.SetActive(false);
   return mark;
 }
@@ -68,17 +73,17 @@ void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, GameMananger& g
     const std::string name = "Players" + std::to_string(count);
     std::function<void()> choose = [&gm, count] { gm.ChangePlayerCount(count); };
     if (count == 1) choose = [&gm] { gm.UpdatePlayerCount(); };
+    const Vector2 at{-165.0f + 110.0f * static_cast<float>(count - 1), -150}, size{96, 64};
+    choices.countMarks.push_back(&ChosenMark(scene, menu, name, at, size));
     engine::GameObject& button =
-        ButtonOn(scene, menu, name.c_str(), std::to_string(count) + "P",
-                 {-165.0f + 110.0f * static_cast<float>(count - 1), -150}, {96, 64}, choose);
-    choices.countMarks.push_back(&ChosenMark(scene, button, 80));
+        ButtonOn(scene, menu, name.c_str(), std::to_string(count) + "P", at, size, choose);
     engine::GameObject& light = BirdPicture(scene, button, "pad", count - 1, {38, 30}, 0.5f);
     light.SetActive(false);
     choices.padLights.push_back(&light);
   }
-  engine::GameObject& voice = ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -250},
-                                       {220, 64}, [&gm] { gm.VoiceModel(); });
-  choices.voiceMark = &ChosenMark(scene, voice, 180);
+  choices.voiceMark = &ChosenMark(scene, menu, "VoiceButton", {0, -225}, {220, 64});
+  ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -225}, {220, 64},
+           [&gm] { gm.VoiceModel(); });
 }
 
 // The strips of the birds in play on the ready screen, laid out by the guide.
@@ -110,7 +115,7 @@ void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, GameMan
   Label(scene, *s.tut, "tutText", "点击屏幕飞起来 Tap to fly", {0, -120}, 30).outline = kOutline;
   BuildStripGuide(scene, *s.tut, gm);
   s.score = &Panel(scene, canvas, "score", false);
-  s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 380}, 72);
+  s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 335}, 72);
   s.scoreText->outline = kOutline;
 }
 

@@ -158,7 +158,7 @@ void ExpectStripsOfThePlayers(const Shot& shot, int players) {
           << players << " players: divider " << i;
     }
   }
-  EXPECT_GT(shot.Count({55, 55, 43}, 40, 200, 30, 340, 140), 100) << "the score's outline";
+  EXPECT_GT(shot.Count({55, 55, 43}, 40, 200, 90, 340, 200), 100) << "the score's outline";
 }
 
 TEST_P(WindowedGame, ReadyScreensShowEveryPlayersStripAndTheMenuTheChoice) {
@@ -175,12 +175,12 @@ TEST_P(WindowedGame, ReadyScreensShowEveryPlayersStripAndTheMenuTheChoice) {
     ASSERT_EQ(ready.width, 540) << players;
     ExpectStripsOfThePlayers(ready, players);
   }
-  // The mark under the chosen count: the 3P button at (325, 630), its mark 44 pixels lower.
+  // A white frame around the chosen count: the 96 x 64 count buttons at x 105, 215 ... and y 630.
   Shot menu(dir / "menu3.png");
   ASSERT_EQ(menu.width, 540);
   for (int count = 1; count <= 4; ++count) {
     const int x = 270 - 165 + 110 * (count - 1);
-    const int marked = menu.Count({255, 255, 255}, 6, x - 40, 668, x + 40, 680);
+    const int marked = menu.Count({255, 255, 255}, 6, x - 54, 592, x + 54, 668);
     if (count == 3) {
       EXPECT_GT(marked, 400) << "the chosen count";
     } else {

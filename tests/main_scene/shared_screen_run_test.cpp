@@ -110,7 +110,7 @@ TEST_F(SharedScreen, MenuMarksTheChoiceAndTheReadyScreenTheStripsInPlay) {
   for (const Case& c : cases) {
     json dump = Dump(c.dump);
     for (const char* button : {"Players1", "Players2", "Players3", "Players4", "VoiceButton"}) {
-      EXPECT_EQ(Object(dump, std::string("Canvas/mainPanel/") + button + "/chosen")["active"],
+      EXPECT_EQ(Object(dump, std::string("Canvas/mainPanel/") + button + "Chosen")["active"],
                 std::string(button) == c.chosen)
           << c.dump << " " << button;
     }
