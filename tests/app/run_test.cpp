@@ -262,7 +262,9 @@ TEST_F(ScriptedRun, EndWritesFollowLinksAndLeaveWhatIsNoRegularFileAlone) {
                                 at, other, path("other.json")});
     EXPECT_EQ(r.code, c.code) << r.err;
     EXPECT_EQ(fs::symlink_status(at).type(), c.kind);
-    if (c.code == 0) EXPECT_TRUE(ReadJson(path("real.json")).is_object());
+    if (c.code == 0) {
+      EXPECT_TRUE(ReadJson(path("real.json")).is_object());
+    }
   }
 }
 
