@@ -96,6 +96,17 @@ TEST_F(IsolatedNetwork, LastAddressWinsAndUpInterfacesAreListedByName) {
               UnorderedElementsAre("mac: 02000000000A(hbv0)", "mac: 02000000000B(hbv1)"));
 }
 
+// An alias label is no interface of its own: its address belongs to its interface, so the
+// last interface with an address (the veth end) still gives the result.
+TEST_F(IsolatedNetwork, AnAliasLabelIsNoInterfaceOfItsOwn) {
+  auto lines = RunIsolated(
+      "ip addr add 10.9.9.9/8 dev lo label lo:al && "
+      "ip link add hbv0 type veth peer name hbv1 && ip addr add 192.0.2.1/24 dev hbv1 && " +
+      tool_);
+  if (!lines) GTEST_SKIP() << "cannot make an alias and a veth pair here";
+  EXPECT_THAT(*lines, Contains("ipv4: 192.0.2.1"));
+}
+
 TEST(DeviceToolCommand, BadArgumentsGiveOneLineAndExitCodeTwo) {
   for (const char* args : {"--bogus", "--prefs", "extra"}) {
     std::string line = std::string(HB_BIN_DIR) + "/hoverbirds-device " + args + " 2>&1";
