@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "device/device_tool.h"
@@ -120,6 +122,32 @@ TEST(DeviceToolCommand, BadArgumentsGiveOneLineAndExitCodeTwo) {
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     EXPECT_THAT(output, ::testing::StartsWith("hoverbirds-device: ")) << output;
   }
+}
+
+// The tool only reads the store: a file it cannot use is neither moved nor rewritten.
+TEST(DeviceToolCommand, ReadsTheStoreWithoutTouchingIt) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(HB_TEST_WORK_DIR) / "device-tool-store";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* text : {"{not json", R"({"RivorAzozIv": "kept-id", "odd": 1.5})"}) {
+    std::ofstream(dir / "prefs.json") << text;
+    std::string line = std::string(HB_BIN_DIR) + "/hoverbirds-device --prefs " +
+                       (dir / "prefs.json").string() + " 2>/dev/null";
+    std::FILE* pipe = popen(line.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    std::ifstream in(dir / "prefs.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << text;
+    if (std::string(text).find("kept-id") != std::string::npos) {
+      EXPECT_THAT(output, ::testing::HasSubstr("id: kept-id\n"));
+    }
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
