@@ -182,7 +182,7 @@ bool Prefs::Save() {
   }
   Json doc(s.foreign);
   for (auto& [key, value] : s.entries) {
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+    std::visit([&doc, &key = key](const auto& v) { doc[key] = v; }, value);
   }
   // Text that is not UTF-8 is written with replacement characters: the file stays JSON.
   std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
