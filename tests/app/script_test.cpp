@@ -1,12 +1,12 @@
-#include "app/runner/script.h"
+#include "engine/runtime/script/script.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/runner/script_commands.h"
 #include "app_test_support.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/runtime/script/script_commands.h"
 #include "test_scene.h"
 
 namespace {
