@@ -2,7 +2,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/runner/script.h"
+#include "app/runner/builtin_commands.h"
+#include "engine/runtime/script/script.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  RegisterBuiltinCommands();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Script script;
