@@ -268,6 +268,17 @@ TEST_F(ScriptedRun, EndWritesFollowLinksAndLeaveWhatIsNoRegularFileAlone) {
   }
 }
 
+TEST_F(ScriptedRun, AScriptDumpIntoAFolderIsAnErrorLineAndTheRunGoesOn) {
+  std::filesystem::create_directory(path("folder"));
+  RunResult r = Run("0.05 dump " + path("folder") + "\n", {"--seconds", "0.1"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(ReadText(log()).find("dump: cannot write " + path("folder") + ": it is a folder"),
+            std::string::npos)
+      << ReadText(log());
+  EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
+  EXPECT_TRUE(ReadJson(dump()).is_object());
+}
+
 TEST_F(ScriptedRun, ClockAtTheEndsOfItsRangeReadsBackUnwrapped) {
   for (const char* start : {"1678-01-01T00:00:00", "2261-12-31T23:59:58"}) {
     ASSERT_EQ(Run("", {"--clock", start, "--fps", "10", "--seconds", "0.1"}).code, 0) << start;
