@@ -86,6 +86,17 @@ TEST_F(PrefsTest, SaveFollowsLinksAndLeavesWhatIsNoRegularFileAlone) {
   }
 }
 
+TEST_F(PrefsTest, AnUnreadableFileBehindALinkIsSetAsideBesideItsTarget) {
+  Write((dir / "real.json").string(), "{not json");
+  fs::create_symlink("real.json", path);
+  LinesOf([&] { Prefs::Open(path); });
+  Prefs::SetInt("bestScore", 1);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(KindAt(path), fs::file_type::symlink);
+  EXPECT_EQ(Read((dir / "real.json.unreadable-1").string()), "{not json");
+  EXPECT_EQ(json::parse(Read((dir / "real.json").string()))["bestScore"], 1);
+}
+
 TEST_F(PrefsTest, ASaveThroughALinkKeepsTheTargetsMode) {
   Write((dir / "real.json").string(), "{}");
   fs::permissions(dir / "real.json", fs::perms::owner_read | fs::perms::owner_write);

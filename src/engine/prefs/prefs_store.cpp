@@ -86,9 +86,13 @@ void SetAside(const Store& s, const std::string& why) {
     Log::Error(start + "; left as it is, reading empty preferences");
     return;
   }
-  std::string aside = AsideName(s.path);
+  // Behind a link, the target moves aside: the link stays and the next save refills it.
+  std::string ignored;
+  std::string target = FollowLinks(s.path, ignored);
+  if (target.empty()) target = s.path;
+  std::string aside = AsideName(target);
   std::error_code ec;
-  fs::rename(s.path, aside, ec);
+  fs::rename(target, aside, ec);
   Log::Error(start + "; kept as " + aside + ", starting with empty preferences");
 }
 
