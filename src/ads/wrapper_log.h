@@ -33,6 +33,12 @@ class WrapperLog {
   std::string msg_;
 };
 
+// A handler that only writes its line (the sender, TEXT and the event) while debugging.
+template <const char* Text>
+void LoggedEvent(WrapperLog& log, const mediation::AdSender& sender, const mediation::AdEvent& e) {
+  log.Event(sender, Text, e);
+}
+
 // Subscribes HANDLER to SOURCE over the shared STATE (a WrapperLog or a state
 // holding one).
 template <class State>

@@ -44,7 +44,7 @@ void PlayerScript::Update() {
   if (!camera) return;
   const engine::Vector2 screen = engine::Input::mousePosition();
   const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-  if (!engine::Physics2D::OverlapPoint({world.x, world.y})) Jump();
+  if (!engine::Physics2D::OverlapPoint({world.x, world.y}, ~(1 << kIgnoreRaycastLayer))) Jump();
 }
 
 void PlayerScript::Jump() {

@@ -19,6 +19,8 @@ class PlayerScript : public engine::Component {
  public:
   static constexpr float kJumpForce = 200;
   static constexpr float kContinueDelay = 1;  // real seconds
+  // The point test under a tap passes through colliders on this layer, as a ray does.
+  static constexpr int kIgnoreRaycastLayer = 2;
 
   bool dead = false;                      // taps and contacts are ignored until a continue
   std::vector<engine::AudioClip> auClip;  // the first is the jump sound

@@ -22,6 +22,11 @@ void AdPlacements::Start() {
   if (nativeHeight > 0 && mediationSdk->NativeAd()) {
     mediationSdk->NativeAd()->nativeHeight = nativeHeight;
   }
+  // Every format is live: the rewarded wrapper's subscription also brings a failed rewarded
+  // playback to the ad manager.
+  mediationSdk->LoadRewardAd();
+  mediationSdk->LoadInterstitialAd();
+  mediationSdk->LoadFullScreenAd();
   mediationSdk->LoadBannerAd();
 }
 

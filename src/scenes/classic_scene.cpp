@@ -26,6 +26,8 @@ namespace {
 
 using namespace classic_tuning;
 
+static_assert(kWorldLayer == PlayerScript::kIgnoreRaycastLayer);
+
 enum Order { kBackdropOrder = -10, kObstacleOrder = 0, kPlayerOrder = 10, kTopOrder = 20 };
 constexpr engine::Color kDusk{0.30f, 0.36f, 0.55f, 1};
 
@@ -54,6 +56,7 @@ void BuildBackdrop(engine::Scene& scene) {
   auto& ground = Quad(scene, "Ground", "ground", {2 * kViewHalfWidth, kGroundHeight}, kTopOrder);
   engine::GameObject& object = ground.gameObject();
   object.tag = "Finish";
+  object.layer = kWorldLayer;
   object.transform().SetPosition({0, -kViewHalfHeight + kGroundHeight / 2, 0});
   auto& box = object.AddComponent<engine::BoxCollider2D>();
   box.size = {2 * kViewHalfWidth, kGroundHeight};
@@ -66,6 +69,7 @@ void AddColumn(engine::Scene& scene, engine::GameObject& set, bool up) {
   const float half = sprite.worldSize().y / 2, side = up ? 1.0f : -1.0f;
   engine::GameObject& column = scene.Create(up ? "top" : "bottom", &set.transform());
   column.tag = "Finish";
+  column.layer = kWorldLayer;
   column.transform().SetLocalPosition({0, side * (kGap / 2 + half), 0});
   auto& renderer = column.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = sprite;
@@ -83,6 +87,7 @@ engine::GameObject& BuildObstacleSet(engine::Scene& scene) {
   AddColumn(scene, set, false);
   engine::GameObject& gate = scene.Create("gate", &set.transform());
   gate.tag = "Score";
+  gate.layer = kWorldLayer;
   const engine::Sprite beads = classic_art::Sprite("gate");
   gate.transform().SetLocalScale({1, kGap / beads.worldSize().y, 1});
   auto& renderer = gate.AddComponent<engine::SpriteRenderer>();
@@ -109,7 +114,7 @@ engine::GameObject& BuildFlame(engine::Scene& scene, engine::GameObject& player)
 
 PlayerScript& BuildPlayer(engine::Scene& scene) {
   engine::GameObject& object = scene.Create("Player");
-  object.layer = kPlayerLayer;
+  object.layer = kWorldLayer;
   object.transform().SetPosition(kPlayerStart);
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = classic_art::Sprite("classic_player");
@@ -153,7 +158,7 @@ void BuildSoundToggle(engine::Scene& scene) {
 }  // namespace
 
 void BuildClassicScene(engine::Scene& scene) {
-  engine::Physics2D::IgnoreLayerCollision(kPlayerLayer, kButtonLayer);
+  engine::Physics2D::IgnoreLayerCollision(kWorldLayer, kButtonLayer);
   BuildCamera(scene);
   BuildBackdrop(scene);
   auto& gm = scene.Create("GameManager").AddComponent<GameManager>();

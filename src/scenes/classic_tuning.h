@@ -24,8 +24,9 @@ constexpr float kGateWidth = 0.2f;
 // The ground strip at the bottom of the view ends the game too.
 constexpr float kGroundHeight = 1;
 
-// Layers: the player does not bump into the sound button.
-constexpr int kPlayerLayer = 8;
+// Layers: the world (player, obstacles, ground) is on the layer that the tap test passes
+// through, so only the buttons stop a jump; the player does not bump into the sound button.
+constexpr int kWorldLayer = 2;
 constexpr int kButtonLayer = 5;
 
 }  // namespace classic_tuning

@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "classic/game_manager.h"
@@ -18,11 +20,16 @@
 namespace classic_test {
 
 // A headless engine with every scene registered, the played sounds kept, and our own SDK in
-// service with ads off.
+// service: ads off, or on over AdsConfig() when a test gives one.
 class ClassicTest : public game_test::EngineTest {
  protected:
+  virtual std::optional<mediation::AdConfig> AdsConfig() const { return std::nullopt; }
+
   void SetUp() override {
-    mediation::Install(sdk);
+    std::optional<mediation::AdConfig> config = AdsConfig();
+    sdk = config ? std::make_unique<mediation::LocalSdk>(*config)
+                 : std::make_unique<mediation::LocalSdk>();
+    mediation::Install(*sdk);
     EngineTest::SetUp();
     engine::AudioBackend::SetCurrent(&audio);
     engine::Time::SetTimeScale(1);
@@ -32,7 +39,7 @@ class ClassicTest : public game_test::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     engine::AudioBackend::SetCurrent(nullptr);
-    mediation::Uninstall(sdk);
+    mediation::Uninstall(*sdk);
   }
 
   void Load(const std::string& name) {
@@ -73,7 +80,7 @@ class ClassicTest : public game_test::EngineTest {
     return n;
   }
 
-  mediation::LocalSdk sdk;
+  std::unique_ptr<mediation::LocalSdk> sdk;
   engine::HeadlessAudioBackend audio;
 };
 

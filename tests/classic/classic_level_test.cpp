@@ -46,6 +46,7 @@ TEST_F(ClassicLevel, TapOnAColliderDoesNotJumpAndATapElsewhereJumpsWithSoundAndF
   } cases[] = {
       {"sound toggle", ScreenOf(Object("SoundButton").transform().position()), false},
       {"open sky", ScreenOf({1.5f, 2, 0}), true},
+      {"ground, a part of the world", ScreenOf(Object("Ground").transform().position()), true},
       {"level button", ScreenOf({0, 3, 0}), false},  // last: its release loads a level
   };
   for (const Case& c : cases) {

@@ -13,11 +13,11 @@ std::string CheckAd(const ScriptCommand& c) {
   if (c.args.empty()) return usage;
   const std::string& what = c.args[0];
   if (what == "close" || what == "click") {
-    return c.args.size() == 1 ? std::string() : "ad " + what + ": takes no more arguments";
+    return c.args.size() == 1 ? std::string() : what + " takes nothing after it";
   }
   if (what == "fill" || what == "playfail") {
     if (c.args.size() == 2 && IsSwitch(c.args[1])) return {};
-    return "ad " + what + ": expected on or off";
+    return what + ": expected on or off";
   }
   return usage + ", got '" + what + "'";
 }
@@ -43,9 +43,8 @@ void Ad(const ScriptCommand& c, ScriptContext& context) {
 
 void RegisterAdCommands() {
   ScriptCommands::Register({"ad", "ad close|click|fill on|off|playfail on|off",
-                            "\n                    the showing ad closed or "
-                            "clicked; later loads of every ad source"
-                            "\n                    fill (on) or fail (off); "
-                            "later shows fail to play (on) or play (off)",
+                            "the showing ad closed or clicked; later loads of every ad source\n"
+                            "                    fill (on) or fail (off); later shows fail to "
+                            "play (on) or play (off)",
                             CheckAd, Ad});
 }
