@@ -5,10 +5,10 @@
 #include "mediation/ad_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string path = WriteFuzzInput("ads.json", data, size);
+  FuzzInputFile input("ads.json", data, size);
   mediation::AdConfig config;
   std::string problem;
-  bool ok = mediation::LoadAdConfig(path, config, problem);
+  bool ok = mediation::LoadAdConfig(input.path(), config, problem);
   if (ok != problem.empty() || problem.find('\n') != std::string::npos) std::abort();
   if (ok && !mediation::IsAppKey(config.appKey)) std::abort();
   return 0;

@@ -7,25 +7,29 @@
 #include <fstream>
 #include <string>
 
-// A scratch folder of this fuzzing process, in memory where the system has one, for the
-// inputs that the code under test reads from a file.
-inline const std::filesystem::path& FuzzScratch() {
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::filesystem::path mine = base / ("hb-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(mine);
-    std::filesystem::create_directories(mine);
-    return mine;
-  }();
-  return dir;
-}
+// One input written to FILE in a scratch folder of this process (in memory where the system
+// has one), for code that reads its input from a file. The folder goes with the object, and
+// with it whatever the code under test left there.
+class FuzzInputFile {
+ public:
+  FuzzInputFile(const char* file, const std::uint8_t* data, std::size_t size) {
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    dir_ = base / ("hb-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / file).string();
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+  }
+  ~FuzzInputFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  FuzzInputFile(const FuzzInputFile&) = delete;
+  FuzzInputFile& operator=(const FuzzInputFile&) = delete;
 
-// Empties the scratch folder and writes DATA to FILE in it; gives its path.
-inline std::string WriteFuzzInput(const char* file, const std::uint8_t* data, std::size_t size) {
-  for (auto& entry : std::filesystem::directory_iterator(FuzzScratch()))
-    std::filesystem::remove_all(entry.path());
-  std::string path = (FuzzScratch() / file).string();
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
-  return path;
-}
+  const std::string& path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};

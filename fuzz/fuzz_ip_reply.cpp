@@ -8,7 +8,8 @@
 #include "device/extranet_answer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string address = AddressInAnswer(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string address =
+      AddressInAnswer(std::string_view(reinterpret_cast<const char*>(data), size));
   if (address.empty()) return 0;
   in6_addr bytes{};
   bool isAddress = inet_pton(AF_INET, address.c_str(), &bytes) == 1 ||

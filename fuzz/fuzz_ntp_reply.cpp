@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Accepted: a whole server-mode packet of a synchronised stratum echoing our timestamp.
   std::uint64_t origin = 0;
   for (std::size_t i = 24; i < 32; ++i) origin = (origin << 8) | reply[i];
-  bool sane = reply.size() >= 48 && (reply[0] & 7) == 4 && (reply[0] >> 6) != 3 &&
-              reply[1] >= 1 && reply[1] <= 15 && origin == sent;
+  bool sane = reply.size() >= 48 && (reply[0] & 7) == 4 && (reply[0] >> 6) != 3 && reply[1] >= 1 &&
+              reply[1] <= 15 && origin == sent;
   if (!sane) std::abort();
   return 0;
 }

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using engine::Prefs;
-  std::string path = WriteFuzzInput("prefs.json", data, size);
+  FuzzInputFile input("prefs.json", data, size);
+  const std::string& path = input.path();
   Prefs::Open(path);
   auto entries = Prefs::Entries();
   if (!Prefs::Save()) std::abort();
