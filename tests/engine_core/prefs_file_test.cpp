@@ -115,6 +115,7 @@ TEST_F(PrefsTest, EntriesOfAnotherTypeOrBeyond32BitsReadAsAbsentAndAreKept) {
       {"nothing", nullptr},     {"list", {1, 2}},
       {"map", {{"x", 1}}},      {"above", 2147483648LL},
       {"below", -2147483649LL}, {"huge", 18446744073709551615ULL},
+      {"two\nlines", 0.5},
   };
   json file = foreign;
   file["bestScore"] = 12;
@@ -129,12 +130,14 @@ TEST_F(PrefsTest, EntriesOfAnotherTypeOrBeyond32BitsReadAsAbsentAndAreKept) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(Prefs::HasKey(key));
     EXPECT_EQ(Prefs::GetInt(key, -7), -7);
-    EXPECT_EQ(
-        std::count_if(lines.begin(), lines.end(),
-                      [&](auto& l) { return l.find("\"" + key + "\"") != std::string::npos; }),
-        1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](auto& l) { return l.find(json(key).dump()) != std::string::npos; }),
+              1);
   }
-  for (const std::string& line : lines) EXPECT_EQ(line.rfind("error: ", 0), 0u) << line;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.rfind("error: ", 0), 0u) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  }
   EXPECT_EQ(Prefs::GetInt("bestScore"), 12);
   EXPECT_EQ(Prefs::GetString("userId"), "abc");
   EXPECT_EQ(Prefs::GetInt("top"), 2147483647);

@@ -62,7 +62,9 @@ std::string Unfit(const Json& value) {
 void Load(Store& s, const Json& doc) {
   for (auto& [key, value] : doc.items()) {
     if (std::string why = Unfit(value); !why.empty()) {
-      Log::Error("preferences entry \"" + key + "\" " + why +
+      // The key quoted as JSON: whatever it holds, it stays on one line.
+      std::string quoted = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+      Log::Error("preferences entry " + quoted + " " + why +
                  "; read as absent and kept in the file as it is");
       s.foreign[key] = value;
     } else if (value.is_string()) {
