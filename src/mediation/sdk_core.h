@@ -32,7 +32,7 @@ struct Slot {
   std::uint64_t loadToken = 0;  // the load whose answer counts; bumping it drops the others
   bool autoLoad = false;
   double retryDelay = 0;  // the next auto-reload retry after a failure; 0 before any
-  int shows = 0;
+  int shows = 0;          // videos started, native ads rendered, banner creatives put on screen
   std::string lastError;
   Extras extras;
   ObjectExtras objectExtras;
@@ -103,7 +103,7 @@ struct SdkCore {
   SdkThread thread;
 
  private:
-  std::vector<AdSender> senders_;
+  std::vector<AdSender> senders_;  // in the order of AdFormat
 };
 
 }  // namespace mediation

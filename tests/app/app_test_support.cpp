@@ -73,12 +73,14 @@ std::vector<std::string> ChildEnvironment(const std::string& dir) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
-    for (const char* drop : {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME="}) {
+    for (const char* drop :
+         {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="}) {
       if (entry.rfind(drop, 0) == 0) entry.clear();
     }
     if (!entry.empty()) env.push_back(entry);
   }
   env.push_back("XDG_DATA_HOME=" + dir + "/xdg");
+  env.push_back("XDG_CONFIG_HOME=" + dir + "/config");
   return env;
 }
 
@@ -93,8 +95,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::string& dir)
-    : outPath_(dir + "/" + program + ".out"), errPath_(dir + "/" + program + ".err") {
-  std::vector<std::string> argv = {std::string(HB_BIN_DIR) + "/" + program};
+    : outPath_(dir + "/" + std::filesystem::path(program).filename().string() + ".out"),
+      errPath_(dir + "/" + std::filesystem::path(program).filename().string() + ".err") {
+  std::vector<std::string> argv = {
+      program.starts_with('/') ? program : std::string(HB_BIN_DIR) + "/" + program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = ChildEnvironment(dir);
   posix_spawn_file_actions_t actions;

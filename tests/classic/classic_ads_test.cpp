@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "ads/mediation_ads.h"
@@ -5,11 +6,14 @@
 #include "classic_fixture.h"
 #include "engine/core/log.h"
 #include "engine/platform/launch_config.h"
+#include "engine/ui/text.h"
+#include "game/game_mananger.h"
 
 namespace classic_test {
 namespace {
 
 const std::string kRewarded = "b0000000000c1a";
+const std::string kTyped = "b0000000000c1b";  // the rewarded id typed on the settings panel
 
 // Ads on: one rewarded placement that always fills 0.3 s after it is asked; videos of 15 s.
 class ClassicAds : public ClassicTest {
@@ -25,12 +29,13 @@ class ClassicAds : public ClassicTest {
     source.adUnitId = "test-1";
     source.ecpm = 10;
     source.minLatency = source.maxLatency = 0.3;
-    config.sources[kRewarded] = {source};
+    config.sources[kRewarded] = config.sources[kTyped] = {source};
     return config;
   }
   void SetUp() override {
     ClassicTest::SetUp();
     listener = engine::Log::AddListener([this](const std::string& line) { lines.push_back(line); });
+    engine::Prefs::SetString("DiyAdId", kTyped);  // the ad manager reads it at its start-up
     Load("Classic");
   }
   void TearDown() override {
@@ -83,9 +88,9 @@ TEST_F(ClassicAds, AutoLoadSetsTheExtrasBeforeThePlacementAndNothingWhenAVideoIs
     }
     return -1;
   };
-  const int extras = at(" SetAutoLoadVideoExtra " + kRewarded);
+  const int extras = at(" SetAutoLoadVideoExtra " + kTyped);
   ASSERT_GE(extras, 0);
-  EXPECT_GT(at(" AddAutoLoadAdPlacementID " + kRewarded), extras);
+  EXPECT_GT(at(" AddAutoLoadAdPlacementID " + kTyped), extras);
   lines.clear();
   facade().LoadAutoRewardAd();
   EXPECT_EQ(at("AutoLoad"), -1);
@@ -101,8 +106,37 @@ TEST_F(ClassicAds, AdErrorsAreLoggedLiterallyOnlyInDebugMode) {
   }
 }
 
+// Both controllers subscribed to the auto-loading video: the main scene's by the store build's
+// play button, the facade's at the level's game over while that video still loads.
+TEST_F(ClassicAds, AfterTheLevelTheMainScenesContinueVideoReachesItsGameOnce) {
+  Load("Main");
+  MediationAds& mainAds = *SdkManager::Instance->mediationAds;
+  GameMananger::instance->PlayBtnClick();
+  Load("Classic");
+  ASSERT_FALSE(facade().HasAutoRewardAdReady());
+  engine::GameObject& obstacle = TriggerAtPlayer("Finish");
+  Frames(2);
+  ASSERT_TRUE(player().dead);
+  scene().Destroy(obstacle);
+  for (int i = 0; i < 120 && !facade().HasAutoRewardAdReady(); ++i) Frames(1);
+  Load("Main");
+  engine::Time::SetTimeScale(1);
+  mainAds.isDebug = facade().mediationAds->isDebug = true;
+  lines.clear();
+  ASSERT_TRUE(SdkManager::Instance->HasAutoRewardAdReady());
+  GameMananger::instance->PlayAutoVideoAd();
+  Seconds(17);  // the video and its close
+  const auto closes = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find(" onAdVideoClosedEvent ") != std::string::npos;
+  });
+  EXPECT_EQ(closes, 1) << "one close reported, so one continue and one next load";
+  EXPECT_EQ(mainAds.adStatusText->text, "已完成奖励");
+}
+
 TEST_F(ClassicAds, FacadeIsMadeOnceAndAClosedVideoOutsideTheLevelGoesToTheMainScene) {
   ASSERT_NE(SdkManager::Instance, nullptr) << "an ad manager also when the game starts here";
+  EXPECT_EQ(facade().mediationAds->mPlacementId_rewardvideo, kTyped)
+      << "the ad manager had made its choice when the facade's controller started";
   Load("Main");
   EXPECT_EQ(facade().player, nullptr) << "the level's player has gone";
   SdkManager::Instance->OnAdsCloseCallBack(true);  // to the main scene's controller
