@@ -88,7 +88,7 @@ void MediationAds::showVideo() {
   if (isDebug) Status("展示广告");
   engine::Log::Info("Developer show video....");
   SubscribeManualOnce();  // another controller may have loaded the video
-  manualShow_.reports = manualShow_.subscriptions;
+  manualShow_.reports += manualShow_.subscriptions;
   sdk().rewardedVideo().Show(mPlacementId_rewardvideo);
 }
 
@@ -100,7 +100,7 @@ void MediationAds::ShowAutoVideoAd() {
   DebugMessage(" ShowAutoAd " + mPlacementId_rewardvideo);
   // Another controller may have added the placement; the close is ours to report.
   if (autoShow_.subscriptions == 0) AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_);
-  autoShow_.reports = autoShow_.subscriptions;
+  autoShow_.reports += autoShow_.subscriptions;
   sdk().autoRewardedVideo().Show(mPlacementId_rewardvideo);
 }
 

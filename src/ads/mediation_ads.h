@@ -75,7 +75,9 @@ class MediationAds : public AdsSDKBase {
   // for the show. One report is owed per subscribed copy of the handlers.
   struct PendingShow {
     int subscriptions = 0;  // copies of the handlers attached to the facility
-    int reports = 0;        // ending events (close, play failure) still owed
+    // Ending events (close, play failure) still owed; every show adds its own,
+    // so a show refused while a video plays leaves that video's close owed.
+    int reports = 0;
   };
 
   mediation::Sdk& sdk();

@@ -88,7 +88,7 @@ struct FacilityCase {
   bool autoLoading;
 };
 
-class TwoControllersTest : public RewardedTest, public ::testing::WithParamInterface<FacilityCase> {
+class RewardedShowTest : public RewardedTest, public ::testing::WithParamInterface<FacilityCase> {
  protected:
   bool autoLoading() const { return GetParam().autoLoading; }
   bool Ready(MediationAds& ads) {
@@ -107,7 +107,7 @@ class TwoControllersTest : public RewardedTest, public ::testing::WithParamInter
   void Show(MediationAds& ads) { autoLoading() ? ads.ShowAutoVideoAd() : ads.showVideo(); }
 };
 
-TEST_P(TwoControllersTest, OnlyTheControllerThatShowedAVideoReportsItsRewardFailureAndClose) {
+TEST_P(RewardedShowTest, OnlyTheControllerThatShowedAVideoReportsItsRewardFailureAndClose) {
   MediationAds* other = nullptr;
   LoadBuilt("two", [&](engine::Scene& s) {
     o = BuildAdObjects(s, {.isEditAdid = true, .isDebug = true});
@@ -143,7 +143,7 @@ TEST_P(TwoControllersTest, OnlyTheControllerThatShowedAVideoReportsItsRewardFail
   }
 }
 
-TEST_P(TwoControllersTest, AControllerShowingAVideoTheOtherLoadedReportsItsClose) {
+TEST_P(RewardedShowTest, AControllerShowingAVideoTheOtherLoadedReportsItsClose) {
   MediationAds* other = nullptr;
   LoadBuilt("two", [&](engine::Scene& s) {
     o = BuildAdObjects(s, {.isEditAdid = true});
@@ -160,7 +160,19 @@ TEST_P(TwoControllersTest, AControllerShowingAVideoTheOtherLoadedReportsItsClose
   EXPECT_NE(other->adStatusText->text, "已完成奖励");
 }
 
-INSTANTIATE_TEST_SUITE_P(Facilities, TwoControllersTest,
+TEST_P(RewardedShowTest, AShowRefusedWhileAVideoPlaysLeavesThatVideosCloseReported) {
+  Build();
+  Request(*o.ads);
+  ASSERT_TRUE(Until([&] { return Ready(*o.ads); }));
+  Show(*o.ads);
+  Frames(2);
+  Show(*o.ads);  // refused: the video is on screen
+  ASSERT_TRUE(Until([&] { return !closes.empty(); }));
+  Seconds(1);
+  EXPECT_EQ(closes, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(Facilities, RewardedShowTest,
                          ::testing::Values(FacilityCase{"Manual", false},
                                            FacilityCase{"AutoLoading", true}),
                          [](const auto& info) { return std::string(info.param.name); });
