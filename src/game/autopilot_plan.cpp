@@ -1,14 +1,18 @@
 // The autopilot's flap decision: a short look ahead through the pillar gaps with the bird's own
 // physics (the engine's step, gravity, and a flap that replaces the velocity).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "game/autopilot.h"
 
 namespace {
 
-using Corridors = std::vector<Autopilot::Corridor>;
+using Corridor = Autopilot::Corridor;
+using Corridors = std::vector<Corridor>;
+using Flight = Autopilot::Flight;
 
 constexpr float kStep = engine::Time::fixedDeltaTime();
 constexpr int kHorizon = 80;         // steps looked ahead (1.6 s)
@@ -17,63 +21,116 @@ constexpr float kCruiseY = 0.25f;    // the height kept while no pillar is in si
 constexpr float kComfort = 0.5f;     // where in its window a bird likes to flap
 constexpr float kLeans[] = {0.1f, 0.35f, 0.6f, 0.85f};
 
-float Rise(const Autopilot::Flight& f) { return f.flapSpeed * f.flapSpeed / (-2 * f.gravity); }
+float Rise(const Flight& f) { return f.flapSpeed * f.flapSpeed / (-2 * f.gravity); }
 
 // The height at which a bird flaps inside corridor C: LEAN of the way up the window of flap
 // heights from which the whole rise fits in the gap.
-float FlapHeight(const Autopilot::Corridor& c, float rise, float lean) {
+float FlapHeight(const Corridor& c, float rise, float lean) {
   const float top = c.hi - rise;
   return top <= c.lo ? c.lo : c.lo + lean * (top - c.lo);
 }
 
 // The corridor that the bird reaches next (or is in) at time T; nothing past the last one.
-const Autopilot::Corridor* CurrentAt(const Corridors& corridors, float t) {
-  for (const Autopilot::Corridor& c : corridors) {
+const Corridor* CurrentAt(const Corridors& corridors, float t) {
+  for (const Corridor& c : corridors) {
     if (c.exit > t) return &c;
   }
   return nullptr;
 }
 
-bool Inside(const Autopilot::Flight& f, const Corridors& corridors, float y, float t) {
-  if (y < f.floor) return false;
-  for (const Autopilot::Corridor& c : corridors) {
-    if (t >= c.enter && t <= c.exit && (y < c.lo || y > c.hi)) return false;
-  }
-  return true;
-}
-
-// Steps survived when the bird flaps at step FORCED (if not negative), flaps at no other step
-// before FREEFROM, and afterwards flaps whenever it sinks below its flap height: LEAN for the
-// corridor ahead now, the middle for later ones.
-int Survive(const Autopilot::Flight& f, const Corridors& corridors, int forced, int freeFrom,
-            float lean) {
-  const float rise = Rise(f);
-  const Autopilot::Corridor* first = corridors.empty() ? nullptr : &corridors.front();
-  float y = f.y, v = f.v;
-  for (int n = 0; n < kHorizon; ++n) {
-    const float t = static_cast<float>(n) * kStep;
-    bool flap = n == forced;
-    if (!flap && n >= freeFrom && v <= f.flapSpeed - kRefractory) {
-      const Autopilot::Corridor* c = CurrentAt(corridors, t);
-      const float at = c ? FlapHeight(*c, rise, c == first ? lean : kComfort) : kCruiseY - rise / 2;
-      flap = y <= at;
+// The look ahead of one bird. What each step of it depends on apart from the bird's own height
+// and speed (the corridor ahead, the heights allowed after the step) is worked out once, and so
+// is the free fall that every variant starts with until its first flap.
+class LookAhead {
+ public:
+  LookAhead(const Flight& f, const Corridors& corridors) : f_(f) {
+    const float rise = Rise(f);
+    const Corridor* ahead = corridors.empty() ? nullptr : &corridors.front();
+    for (int n = 0; n < kHorizon; ++n) {
+      Step& s = steps_[static_cast<std::size_t>(n)];
+      const float t = static_cast<float>(n) * kStep;
+      const Corridor* c = CurrentAt(corridors, t);
+      s.inAhead = c && c == ahead;
+      s.flapAt = c ? FlapHeight(*c, rise, kComfort) : kCruiseY - rise / 2;
+      Bound(f, corridors, t + kStep, s);
     }
-    if (flap) v = f.flapSpeed;
-    v += f.gravity * kStep;
-    y += v * kStep;
-    if (!Inside(f, corridors, y, t + kStep)) return n;
+    if (ahead) aheadTop_ = ahead->hi - rise, aheadLo_ = ahead->lo;
+    FallFreely();
   }
-  return kHorizon;
-}
 
-int Best(const Autopilot::Flight& f, const Corridors& corridors, int forced, int freeFrom) {
-  int best = 0;
-  for (float lean : kLeans) {
-    best = std::max(best, Survive(f, corridors, forced, freeFrom, lean));
-    if (best == kHorizon) break;
+  // Steps survived when the bird flaps at step FORCED (if not negative), flaps at no other step
+  // before FREEFROM, and afterwards flaps whenever it sinks below its flap height: LEAN for the
+  // corridor ahead now, the middle for later ones.
+  int Survive(int forced, int freeFrom, float lean) const {
+    const int first = std::min({forced < 0 ? kHorizon : forced, freeFrom, kHorizon});
+    if (fallLasts_ < first || first == kHorizon) return std::min(fallLasts_, first);
+    const float leanAt =
+        aheadTop_ <= aheadLo_ ? aheadLo_ : aheadLo_ + lean * (aheadTop_ - aheadLo_);
+    const float slowEnough = f_.flapSpeed - kRefractory;
+    auto [y, v] = fall_[static_cast<std::size_t>(first)];
+    for (int n = first; n < kHorizon; ++n) {
+      const Step& s = steps_[static_cast<std::size_t>(n)];
+      bool flap = n == forced;
+      if (!flap && n >= freeFrom && v <= slowEnough) flap = y <= (s.inAhead ? leanAt : s.flapAt);
+      if (flap) v = f_.flapSpeed;
+      v += f_.gravity * kStep;
+      y += v * kStep;
+      if (y < s.low || y > s.high) return n;
+    }
+    return kHorizon;
   }
-  return best;
-}
+
+  int Best(int forced, int freeFrom) const {
+    int best = 0;
+    for (float lean : kLeans) {
+      best = std::max(best, Survive(forced, freeFrom, lean));
+      if (best == kHorizon) break;
+    }
+    return best;
+  }
+
+ private:
+  struct Step {
+    bool inAhead;     // the corridor ahead now is the current one: its flap height has the lean
+    float flapAt;     // the flap height otherwise
+    float low, high;  // the heights allowed after the step
+  };
+  struct State {
+    float y, v;
+  };
+
+  // The heights allowed at time T: above the floor, and inside every corridor the bird is in.
+  static void Bound(const Flight& f, const Corridors& corridors, float t, Step& s) {
+    s.low = -std::numeric_limits<float>::infinity();
+    s.high = std::numeric_limits<float>::infinity();
+    if (f.floor > s.low) s.low = f.floor;
+    for (const Corridor& c : corridors) {
+      if (!(t >= c.enter && t <= c.exit)) continue;
+      if (c.lo > s.low) s.low = c.lo;
+      if (c.hi < s.high) s.high = c.hi;
+    }
+  }
+
+  void FallFreely() {
+    float y = f_.y, v = f_.v;
+    for (int n = 0; n < kHorizon; ++n) {
+      const Step& s = steps_[static_cast<std::size_t>(n)];
+      fall_[static_cast<std::size_t>(n)] = {y, v};
+      v += f_.gravity * kStep;
+      y += v * kStep;
+      if (y < s.low || y > s.high) {
+        fallLasts_ = n;
+        return;
+      }
+    }
+  }
+
+  const Flight& f_;
+  std::array<Step, kHorizon> steps_;
+  std::array<State, kHorizon> fall_{};  // before each step of the free fall
+  int fallLasts_ = kHorizon;            // steps the free fall survives
+  float aheadTop_ = 0, aheadLo_ = 0;    // the corridor ahead's window of flap heights
+};
 
 // The physics steps that pass before a tap made after FRAMES more frames takes effect: the
 // frames run between FLOOR and CEIL of that time in steps before reading it.
@@ -84,10 +141,10 @@ int StepsBefore(int frames, float frameSeconds, bool late) {
 
 // With no need to flap, a bird flaps when it would sink below the middle of its window in the
 // corridor where the flap would carry it (where it is at the top of the rise).
-bool Comfortable(const Autopilot::Flight& f, const Corridors& corridors, float delay) {
+bool Comfortable(const Flight& f, const Corridors& corridors, float delay) {
   if (f.v > f.flapSpeed - kRefractory) return false;
   const float rise = Rise(f);
-  const Autopilot::Corridor* c = CurrentAt(corridors, delay + f.flapSpeed / -f.gravity);
+  const Corridor* c = CurrentAt(corridors, delay + f.flapSpeed / -f.gravity);
   const float at = c ? FlapHeight(*c, rise, kComfort) : kCruiseY - rise / 2;
   const float y = f.y + f.v * delay + 0.5f * f.gravity * delay * delay;
   return y <= at;
@@ -97,16 +154,15 @@ bool Comfortable(const Autopilot::Flight& f, const Corridors& corridors, float d
 
 Autopilot::Need Autopilot::Assess(const Flight& flight, const std::vector<Corridor>& corridors,
                                   float frameSeconds, int maxWait) {
+  const LookAhead ahead(flight, corridors);
   const int early = StepsBefore(1, frameSeconds, false);
   const int late = StepsBefore(1, frameSeconds, true);
-  const int flapping =
-      std::min(Best(flight, corridors, early, early + 1), Best(flight, corridors, late, late + 1));
+  const int flapping = std::min(ahead.Best(early, early + 1), ahead.Best(late, late + 1));
   Need need{maxWait + 1, flapping == kHorizon, false, false};
   int waiting = kHorizon;
   // Waiting K frames: the earliest flap comes late, and never before a tap now would.
   for (int k = 1; k <= maxWait + 1; ++k) {
-    waiting =
-        Best(flight, corridors, -1, std::max(StepsBefore(k + 1, frameSeconds, true), late + 1));
+    waiting = ahead.Best(-1, std::max(StepsBefore(k + 1, frameSeconds, true), late + 1));
     if (waiting < kHorizon) {
       need.framesLeft = k - 1;
       break;
