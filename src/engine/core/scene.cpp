@@ -136,12 +136,19 @@ void Scene::EndBuild() {
 }
 
 void Scene::RunPendingStarts() {
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     GameObject* o = objects_[i];
-    if (!o->activeInHierarchy()) continue;
+    const bool active = o->activeInHierarchy();
     for (std::size_t j = 0; j < o->components_.size(); ++j) {
       Component& c = *o->components_[j];
-      if (Lifecycle::IsLive(c)) Lifecycle::Start(c);
+      if (!Lifecycle::IsLive(c) || c.started_) continue;
+      if (active) {
+        Lifecycle::Start(c);
+      } else {
+        startsPending_ = true;  // live under an object that is inactive now: starts later
+      }
     }
   }
 }

@@ -67,7 +67,9 @@ class Scene {
       }
     }
   }
+  // Starts the live components that have not started; nothing to do unless one woke since.
   void RunPendingStarts();
+  void NoteStartPending() { startsPending_ = true; }
   void FlushDestroyed();
   void Clear();  // ends every object, persistent ones included
   // Called for every object as it ends, after its components' OnDestroy.
@@ -87,6 +89,7 @@ class Scene {
   void (*endHook_)(GameObject&) = nullptr;
   bool live_ = false;
   bool pendingDestroy_ = false;
+  bool startsPending_ = false;  // a component may be live and not started yet
   long long nextSerial_ = 1;
 };
 

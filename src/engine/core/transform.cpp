@@ -71,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->RefreshActive();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
