@@ -64,8 +64,7 @@ class LookAhead {
   int Survive(int forced, int freeFrom, float lean) const {
     const int first = std::min({forced < 0 ? kHorizon : forced, freeFrom, kHorizon});
     if (fallLasts_ < first || first == kHorizon) return std::min(fallLasts_, first);
-    const float leanAt =
-        aheadTop_ <= aheadLo_ ? aheadLo_ : aheadLo_ + lean * (aheadTop_ - aheadLo_);
+    const float leanAt = LeanAt(lean);
     const float slowEnough = f_.flapSpeed - kRefractory;
     auto [y, v] = fall_[static_cast<std::size_t>(first)];
     for (int n = first; n < kHorizon; ++n) {
@@ -89,7 +88,21 @@ class LookAhead {
     return best;
   }
 
+  // Best with no flap forced. A flight that flaps at step FREEFROM under no lean flies the same
+  // as one free to flap from the next step on.
+  int Waiting(int freeFrom) {
+    if (freeFrom >= kHorizon || fallLasts_ < freeFrom) return Best(-1, freeFrom);
+    int& known = waiting_[static_cast<std::size_t>(freeFrom)];
+    if (known < 0) known = MayFlapAt(freeFrom) ? Best(-1, freeFrom) : Waiting(freeFrom + 1);
+    return known;
+  }
+
  private:
+  // The flap height in the corridor ahead with LEAN.
+  float LeanAt(float lean) const {
+    return aheadTop_ <= aheadLo_ ? aheadLo_ : aheadLo_ + lean * (aheadTop_ - aheadLo_);
+  }
+
   struct Step {
     bool inAhead;     // the corridor ahead now is the current one: its flap height has the lean
     float flapAt;     // the flap height otherwise
@@ -125,11 +138,30 @@ class LookAhead {
     }
   }
 
+  // Whether the free fall, let flap at step N, flaps there under some lean.
+  bool MayFlapAt(int n) const {
+    const Step& s = steps_[static_cast<std::size_t>(n)];
+    const State& at = fall_[static_cast<std::size_t>(n)];
+    if (!(at.v <= f_.flapSpeed - kRefractory)) return false;
+    if (!s.inAhead) return at.y <= s.flapAt;
+    for (float lean : kLeans) {
+      if (at.y <= LeanAt(lean)) return true;
+    }
+    return false;
+  }
+
   const Flight& f_;
   std::array<Step, kHorizon> steps_;
-  std::array<State, kHorizon> fall_{};  // before each step of the free fall
-  int fallLasts_ = kHorizon;            // steps the free fall survives
-  float aheadTop_ = 0, aheadLo_ = 0;    // the corridor ahead's window of flap heights
+  std::array<State, kHorizon> fall_{};             // before each step of the free fall
+  int fallLasts_ = kHorizon;                       // steps the free fall survives
+  float aheadTop_ = 0, aheadLo_ = 0;               // the corridor ahead's window of flap heights
+  std::array<int, kHorizon> waiting_ = Unknown();  // Waiting's answers, -1 until known
+
+  static std::array<int, kHorizon> Unknown() {
+    std::array<int, kHorizon> all;
+    all.fill(-1);
+    return all;
+  }
 };
 
 // The physics steps that pass before a tap made after FRAMES more frames takes effect: the
@@ -154,20 +186,26 @@ bool Comfortable(const Flight& f, const Corridors& corridors, float delay) {
 
 Autopilot::Need Autopilot::Assess(const Flight& flight, const std::vector<Corridor>& corridors,
                                   float frameSeconds, int maxWait) {
-  const LookAhead ahead(flight, corridors);
+  LookAhead ahead(flight, corridors);
   const int early = StepsBefore(1, frameSeconds, false);
   const int late = StepsBefore(1, frameSeconds, true);
-  const int flapping = std::min(ahead.Best(early, early + 1), ahead.Best(late, late + 1));
-  Need need{maxWait + 1, flapping == kHorizon, false, false};
+  Need need{maxWait + 1, false, false, false};
   int waiting = kHorizon;
   // Waiting K frames: the earliest flap comes late, and never before a tap now would.
   for (int k = 1; k <= maxWait + 1; ++k) {
-    waiting = ahead.Best(-1, std::max(StepsBefore(k + 1, frameSeconds, true), late + 1));
+    waiting = ahead.Waiting(std::max(StepsBefore(k + 1, frameSeconds, true), late + 1));
     if (waiting < kHorizon) {
       need.framesLeft = k - 1;
       break;
     }
   }
+  // A flap now, taking effect early or late. How long the worse one lasts matters only when the
+  // bird cannot wait; otherwise only whether both last the whole look ahead.
+  int flapping = ahead.Best(early, early + 1);
+  if (late != early && (flapping == kHorizon || need.framesLeft == 0)) {
+    flapping = std::min(flapping, ahead.Best(late, late + 1));
+  }
+  need.flapSafe = flapping == kHorizon;
   need.mustFlap = need.framesLeft == 0 && flapping > waiting;
   need.comfortable = need.flapSafe && need.framesLeft > maxWait &&
                      Comfortable(flight, corridors, 2 * frameSeconds);

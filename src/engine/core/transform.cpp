@@ -7,10 +7,11 @@
 namespace engine {
 namespace {
 
+Vector3 Rotate(Vector3 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+
 Vector3 Rotate(Vector3 v, float degrees) {
   float r = degrees * kDegToRad;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  return Rotate(v, std::cos(r), std::sin(r));
 }
 
 }  // namespace
@@ -21,6 +22,9 @@ void Transform::SetLocalPosition(Vector3 p) {
 
 void Transform::SetLocalRotation(float degrees) {
   localRotation_ = degrees;
+  float r = degrees * kDegToRad;
+  cos_ = std::cos(r);
+  sin_ = std::sin(r);
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -48,12 +52,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(Vector3 delta) {
-  SetLocalPosition(localPosition_ + Rotate(delta, localRotation_));
+  SetLocalPosition(localPosition_ + Rotate(delta, cos_, sin_));
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-  Vector3 inParent = Rotate(scaled, localRotation_) + localPosition_;
+  Vector3 inParent = Rotate(scaled, cos_, sin_) + localPosition_;
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 

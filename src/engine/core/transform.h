@@ -56,6 +56,7 @@ class Transform {
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   float localRotation_ = 0;
+  float cos_ = 1, sin_ = 0;  // of the local rotation
   Vector3 localScale_{1, 1, 1};
 };
 
