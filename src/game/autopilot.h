@@ -31,7 +31,8 @@ class Autopilot : public engine::Component {
   };
 
   // How much a bird needs a flap now, one tap a frame of FRAMESECONDS being shared by every
-  // bird: a tap now takes effect after the next frame's physics steps.
+  // bird: a tap now takes effect after the next frame's physics steps. CORRIDORS come in order
+  // of entry.
   struct Need {
     int framesLeft;    // frames it can still wait; more than the MAXWAIT asked: no need yet
     bool flapSafe;     // a flap now keeps it clear of everything in the look ahead

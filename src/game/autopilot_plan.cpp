@@ -43,18 +43,15 @@ const Corridor* CurrentAt(const Corridors& corridors, float t) {
 // is the free fall that every variant starts with until its first flap.
 class LookAhead {
  public:
+  // CORRIDORS come in order of entry.
   LookAhead(const Flight& f, const Corridors& corridors) : f_(f) {
     const float rise = Rise(f);
-    const Corridor* ahead = corridors.empty() ? nullptr : &corridors.front();
-    for (int n = 0; n < kHorizon; ++n) {
-      Step& s = steps_[static_cast<std::size_t>(n)];
-      const float t = static_cast<float>(n) * kStep;
-      const Corridor* c = CurrentAt(corridors, t);
-      s.inAhead = c && c == ahead;
-      s.flapAt = c ? FlapHeight(*c, rise, kComfort) : kCruiseY - rise / 2;
-      Bound(f, corridors, t + kStep, s);
+    FollowCorridors(corridors, rise);
+    Bound(f, corridors);
+    if (!corridors.empty()) {
+      aheadTop_ = corridors.front().hi - rise;
+      aheadLo_ = corridors.front().lo;
     }
-    if (ahead) aheadTop_ = ahead->hi - rise, aheadLo_ = ahead->lo;
     FallFreely();
   }
 
@@ -104,23 +101,58 @@ class LookAhead {
   }
 
   struct Step {
-    bool inAhead;     // the corridor ahead now is the current one: its flap height has the lean
-    float flapAt;     // the flap height otherwise
-    float low, high;  // the heights allowed after the step
+    // The corridor ahead now is the current one: its flap height is the lean's.
+    bool inAhead = false;
+    float flapAt = 0;         // the flap height otherwise
+    float low = 0, high = 0;  // the heights allowed after the step
   };
   struct State {
     float y, v;
   };
 
-  // The heights allowed at time T: above the floor, and inside every corridor the bird is in.
-  static void Bound(const Flight& f, const Corridors& corridors, float t, Step& s) {
-    s.low = -std::numeric_limits<float>::infinity();
-    s.high = std::numeric_limits<float>::infinity();
-    if (f.floor > s.low) s.low = f.floor;
+  // The seconds from now at each step, and after it.
+  struct Times {
+    std::array<float, kHorizon> at, after;
+    Times() {
+      for (int n = 0; n < kHorizon; ++n) {
+        at[static_cast<std::size_t>(n)] = static_cast<float>(n) * kStep;
+        after[static_cast<std::size_t>(n)] = at[static_cast<std::size_t>(n)] + kStep;
+      }
+    }
+  };
+  static const Times& times() {
+    static const Times t;
+    return t;
+  }
+
+  // The current corridor of each step (the first one not left yet) and its flap height.
+  void FollowCorridors(const Corridors& corridors, float rise) {
+    const auto& at = times().at;
+    std::size_t n = 0;
     for (const Corridor& c : corridors) {
-      if (!(t >= c.enter && t <= c.exit)) continue;
-      if (c.lo > s.low) s.low = c.lo;
-      if (c.hi < s.high) s.high = c.hi;
+      const float flapAt = FlapHeight(c, rise, kComfort);
+      for (; n < kHorizon && c.exit > at[n]; ++n) steps_[n] = {&c == &corridors.front(), flapAt};
+    }
+    for (; n < kHorizon; ++n) steps_[n] = {false, kCruiseY - rise / 2};
+  }
+
+  // The heights allowed after each step: above the floor, and inside every corridor the bird is
+  // in then. A corridor holds over the steps from its entry to its exit.
+  void Bound(const Flight& f, const Corridors& corridors) {
+    const auto& after = times().after;
+    float floor = -std::numeric_limits<float>::infinity();
+    if (f.floor > floor) floor = f.floor;
+    for (Step& s : steps_) {
+      s.low = floor;
+      s.high = std::numeric_limits<float>::infinity();
+    }
+    std::size_t entered = 0;
+    for (const Corridor& c : corridors) {
+      while (entered < kHorizon && !(after[entered] >= c.enter)) ++entered;
+      for (std::size_t n = entered; n < kHorizon && after[n] <= c.exit; ++n) {
+        if (c.lo > steps_[n].low) steps_[n].low = c.lo;
+        if (c.hi < steps_[n].high) steps_[n].high = c.hi;
+      }
     }
   }
 

@@ -22,9 +22,16 @@ void Transform::SetLocalPosition(Vector3 p) {
 
 void Transform::SetLocalRotation(float degrees) {
   localRotation_ = degrees;
-  float r = degrees * kDegToRad;
-  cos_ = std::cos(r);
-  sin_ = std::sin(r);
+  turnKnown_ = false;
+}
+
+const Transform::Turn& Transform::turn() const {
+  if (!turnKnown_) {
+    float r = localRotation_ * kDegToRad;
+    turn_ = {std::cos(r), std::sin(r)};
+    turnKnown_ = true;
+  }
+  return turn_;
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -52,12 +59,13 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(Vector3 delta) {
-  SetLocalPosition(localPosition_ + Rotate(delta, cos_, sin_));
+  SetLocalPosition(localPosition_ + Rotate(delta, turn().cos, turn().sin));
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-  Vector3 inParent = Rotate(scaled, cos_, sin_) + localPosition_;
+  const Turn& turn = this->turn();
+  Vector3 inParent = Rotate(scaled, turn.cos, turn.sin) + localPosition_;
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 

@@ -56,7 +56,13 @@ class Transform {
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   float localRotation_ = 0;
-  float cos_ = 1, sin_ = 0;  // of the local rotation
+  // The cosine and sine of the local rotation, worked out when first needed after it changed.
+  struct Turn {
+    float cos = 1, sin = 0;
+  };
+  const Turn& turn() const;
+  mutable Turn turn_;
+  mutable bool turnKnown_ = true;
   Vector3 localScale_{1, 1, 1};
 };
 
