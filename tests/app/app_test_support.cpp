@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/runner/builtin_commands.h"
 #include "app/runner/run_game.h"
 
 extern char** environ;
@@ -160,3 +161,8 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
                      const std::string& dir) {
   return ChildProcess(program, args, dir).Wait();
 }
+
+namespace {
+// Scripts parsed by the tests know the commands every run knows.
+const bool builtinsRegistered = (RegisterBuiltinCommands(), true);
+}  // namespace

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/runner/script_commands.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/runtime/script/script_commands.h"
 
 namespace {
 
@@ -25,6 +25,11 @@ constexpr const char* kOptions = R"(options:
   --debug           turn on the scenes' debug switches
   --autopilot       start with the scene's autopilot on, where it has one
   --dump PATH       write the state dump (JSON) when the run ends
+  --ad-config PATH  the ad configuration (default $XDG_CONFIG_HOME/hoverbirds/ads.json
+                    when it exists, else the one shipped with the game)
+  --ad-viewer watch|skip
+                    headless: watch every ad video to its end (default), or close each
+                    after one second, unrewarded (a window has a close button)
   --help            this text
 )";
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/core/execution_order.h"
 #include "engine/core/lifecycle.h"
 
 namespace engine {
@@ -136,21 +137,33 @@ void Scene::EndBuild() {
 }
 
 void Scene::RunPendingStarts() {
-  if (!startsPending_) return;
-  startsPending_ = false;
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i];
-    const bool active = o->activeInHierarchy();
-    for (std::size_t j = 0; j < o->components_.size(); ++j) {
-      Component& c = *o->components_[j];
-      if (!Lifecycle::IsLive(c) || c.started_) continue;
-      if (active) {
-        Lifecycle::Start(c);
-      } else {
-        startsPending_ = true;  // live under an object that is inactive now: starts later
+  // A Start may wake more objects; they start in the same call, in a pass of
+  // their own.
+  bool waiting = false;  // live components under objects inactive now start later
+  while (startsPending_) {
+    startsPending_ = false;
+    pendingStarts_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i];
+      const bool active = o->activeInHierarchy();
+      for (auto& c : o->components_) {
+        if (!c->live_ || c->started_) continue;
+        if (active) {
+          pendingStarts_.push_back(c.get());
+        } else {
+          waiting = true;
+        }
       }
     }
+    std::stable_sort(pendingStarts_.begin(), pendingStarts_.end(),
+                     [](const Component* a, const Component* b) {
+                       return ExecutionOrder::Of(*a) < ExecutionOrder::Of(*b);
+                     });
+    for (Component* c : pendingStarts_) {
+      if (Lifecycle::IsLive(*c)) Lifecycle::Start(*c);
+    }
   }
+  startsPending_ = waiting;
 }
 
 void Scene::Clear() {

@@ -67,7 +67,8 @@ class Scene {
       }
     }
   }
-  // Starts the live components that have not started; nothing to do unless one woke since.
+  // Starts every live component that has not started, in execution order
+  // (ExecutionOrder); nothing to do unless a component woke since.
   void RunPendingStarts();
   void NoteStartPending() { startsPending_ = true; }
   void FlushDestroyed();
@@ -86,6 +87,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> owned_;  // live objects
   std::vector<GameObject*> objects_;                // the same, creation order
   std::vector<std::unique_ptr<GameObject>> templates_;
+  std::vector<Component*> pendingStarts_;  // reused by RunPendingStarts
   void (*endHook_)(GameObject&) = nullptr;
   bool live_ = false;
   bool pendingDestroy_ = false;
