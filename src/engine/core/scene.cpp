@@ -9,7 +9,12 @@
 
 namespace engine {
 
-Scene::Scene() = default;
+Scene::Scene() { NoteHierarchyChange(); }
+
+void Scene::NoteHierarchyChange() {
+  static unsigned long long lastVersion = 0;  // main thread
+  hierarchyVersion_ = ++lastVersion;
+}
 
 Scene::~Scene() { Clear(); }
 
@@ -26,6 +31,7 @@ GameObject& Scene::CreateTemplate(std::string name) {
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
   GameObject& ref = *object;
+  NoteHierarchyChange();
   if (parent) ref.transform().SetParent(parent, false);
   if (ref.isTemplate()) {
     templates_.push_back(std::move(object));
@@ -100,6 +106,7 @@ void Scene::EndObject(GameObject& object) {
 void Scene::FlushDestroyed() {
   if (!pendingDestroy_) return;
   pendingDestroy_ = false;
+  NoteHierarchyChange();
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     if (objects_[i]->destroyed_) EndObject(*objects_[i]);
   }

@@ -39,6 +39,10 @@ class Scene {
     return nullptr;
   }
   const std::vector<GameObject*>& objects() const { return objects_; }
+  // Changes whenever an object is added or removed or changes its parent; no two scenes of the
+  // process ever show the same version.
+  unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChange();
 
   // Frame-loop side.
   void BeginBuild(std::string name);  // drops every non-persistent object and template
@@ -92,6 +96,7 @@ class Scene {
   bool live_ = false;
   bool pendingDestroy_ = false;
   bool startsPending_ = false;  // a component may be live and not started yet
+  unsigned long long hierarchyVersion_ = 0;
   long long nextSerial_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   owner_->RefreshActive();
+  owner_->scene().NoteHierarchyChange();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
