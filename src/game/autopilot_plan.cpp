@@ -51,14 +51,17 @@ class LookAhead {
     if (!corridors.empty()) {
       aheadTop_ = corridors.front().hi - rise;
       aheadLo_ = corridors.front().lo;
+      for (float lean : kLeans) highestLeanAt_ = std::max(highestLeanAt_, LeanAt(lean));
     }
     FallFreely();
   }
 
   // Steps survived when the bird flaps at step FORCED (if not negative), flaps at no other step
   // before FREEFROM, and afterwards flaps whenever it sinks below its flap height: LEAN for the
-  // corridor ahead now, the middle for later ones.
-  int Survive(int forced, int freeFrom, float lean) const {
+  // corridor ahead now, the middle for later ones. LEANCOUNTED is false when a flight that leans
+  // more would have flown the same way (it never came where only that one would flap).
+  int Survive(int forced, int freeFrom, float lean, bool& leanMatters) const {
+    leanMatters = false;
     const int first = std::min({forced < 0 ? kHorizon : forced, freeFrom, kHorizon});
     if (fallLasts_ < first || first == kHorizon) return std::min(fallLasts_, first);
     const float leanAt = LeanAt(lean);
@@ -67,7 +70,10 @@ class LookAhead {
     for (int n = first; n < kHorizon; ++n) {
       const Step& s = steps_[static_cast<std::size_t>(n)];
       bool flap = n == forced;
-      if (!flap && n >= freeFrom && v <= slowEnough) flap = y <= (s.inAhead ? leanAt : s.flapAt);
+      if (!flap && n >= freeFrom && v <= slowEnough) {
+        flap = y <= (s.inAhead ? leanAt : s.flapAt);
+        if (!flap && s.inAhead && y <= highestLeanAt_) leanMatters = true;
+      }
       if (flap) v = f_.flapSpeed;
       v += f_.gravity * kStep;
       y += v * kStep;
@@ -76,11 +82,13 @@ class LookAhead {
     return kHorizon;
   }
 
+  // The most steps survived over the leans; a lean that would fly as the one before is skipped.
   int Best(int forced, int freeFrom) const {
     int best = 0;
     for (float lean : kLeans) {
-      best = std::max(best, Survive(forced, freeFrom, lean));
-      if (best == kHorizon) break;
+      bool leanMatters = false;
+      best = std::max(best, Survive(forced, freeFrom, lean, leanMatters));
+      if (best == kHorizon || !leanMatters) break;
     }
     return best;
   }
@@ -184,9 +192,10 @@ class LookAhead {
 
   const Flight& f_;
   std::array<Step, kHorizon> steps_;
-  std::array<State, kHorizon> fall_{};             // before each step of the free fall
-  int fallLasts_ = kHorizon;                       // steps the free fall survives
-  float aheadTop_ = 0, aheadLo_ = 0;               // the corridor ahead's window of flap heights
+  std::array<State, kHorizon> fall_{};  // before each step of the free fall
+  int fallLasts_ = kHorizon;            // steps the free fall survives
+  float aheadTop_ = 0, aheadLo_ = 0;    // the corridor ahead's window of flap heights
+  float highestLeanAt_ = -std::numeric_limits<float>::infinity();  // of any lean there
   std::array<int, kHorizon> waiting_ = Unknown();  // Waiting's answers, -1 until known
 
   static std::array<int, kHorizon> Unknown() {
