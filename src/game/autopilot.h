@@ -35,7 +35,9 @@ class Autopilot : public engine::Component {
   // of entry.
   struct Need {
     int framesLeft;    // frames it can still wait; more than the MAXWAIT asked: no need yet
-    bool flapSafe;     // a flap now keeps it clear of everything in the look ahead
+    // A flap now keeps it clear of everything in the look ahead; looked into only when the bird
+    // cannot wait or would flap for comfort (false otherwise).
+    bool flapSafe;
     bool mustFlap;     // it cannot wait, and a flap now does better than waiting
     bool comfortable;  // it need not flap, and a flap now keeps it near the middle of its gap
   };

@@ -240,15 +240,19 @@ Autopilot::Need Autopilot::Assess(const Flight& flight, const std::vector<Corrid
       break;
     }
   }
-  // A flap now, taking effect early or late. How long the worse one lasts matters only when the
-  // bird cannot wait; otherwise only whether both last the whole look ahead.
-  int flapping = ahead.Best(early, early + 1);
-  if (late != early && (flapping == kHorizon || need.framesLeft == 0)) {
-    flapping = std::min(flapping, ahead.Best(late, late + 1));
+  // A flap now counts only when the bird cannot wait, or when it would flap to keep near the
+  // middle of its gap; then it flaps early or late. How long the worse flight lasts matters only
+  // when the bird cannot wait at all; otherwise only whether both last the whole look ahead.
+  const bool mayWait = need.framesLeft > maxWait;
+  const bool nearMiddle = mayWait && Comfortable(flight, corridors, 2 * frameSeconds);
+  if (!mayWait || nearMiddle) {
+    int flapping = ahead.Best(early, early + 1);
+    if (late != early && (flapping == kHorizon || need.framesLeft == 0)) {
+      flapping = std::min(flapping, ahead.Best(late, late + 1));
+    }
+    need.flapSafe = flapping == kHorizon;
+    need.mustFlap = need.framesLeft == 0 && flapping > waiting;
   }
-  need.flapSafe = flapping == kHorizon;
-  need.mustFlap = need.framesLeft == 0 && flapping > waiting;
-  need.comfortable = need.flapSafe && need.framesLeft > maxWait &&
-                     Comfortable(flight, corridors, 2 * frameSeconds);
+  need.comfortable = need.flapSafe && nearMiddle;
   return need;
 }
