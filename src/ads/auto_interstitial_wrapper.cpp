@@ -10,11 +10,6 @@ namespace {
 using mediation::AdEvent;
 using mediation::AdSender;
 
-template <const char* Text>
-void Logged(WrapperLog& log, const AdSender& sender, const AdEvent& e) {
-  log.Event(sender, Text, e);
-}
-
 constexpr char kOnAdLoad[] = " onAdLoad ";
 constexpr char kOnAdLoadFail[] = " onAdLoadFail ";
 constexpr char kOnShow[] = " onShow ";
@@ -71,15 +66,15 @@ template <class Derived>
 void AutoInterstitialWrapper<Derived>::AddAutoLoadAdPlacementID(const std::string& PlacementID) {
   log->Line(" AddAutoLoadAdPlacementID " + PlacementID);
   mediation::InterstitialEvents& events = Facility().events();
-  SubscribeShared(events.onAdLoad, log, &Logged<kOnAdLoad>);
-  SubscribeShared(events.onAdLoadFail, log, &Logged<kOnAdLoadFail>);
-  SubscribeShared(events.onShow, log, &Logged<kOnShow>);
-  SubscribeShared(events.onAdClick, log, &Logged<kOnAdClick>);
-  SubscribeShared(events.onAdClose, log, &Logged<kOnAdClose>);
-  SubscribeShared(events.onAdShowFail, log, &Logged<kOnAdShowFail>);
-  SubscribeShared(events.onAdVideoStart, log, &Logged<kStartVideoPlayback>);
-  SubscribeShared(events.onAdVideoEnd, log, &Logged<kEndVideoPlayback>);
-  SubscribeShared(events.onAdVideoFail, log, &Logged<kFailVideoPlayback>);
+  SubscribeShared(events.onAdLoad, log, &LoggedEvent<kOnAdLoad>);
+  SubscribeShared(events.onAdLoadFail, log, &LoggedEvent<kOnAdLoadFail>);
+  SubscribeShared(events.onShow, log, &LoggedEvent<kOnShow>);
+  SubscribeShared(events.onAdClick, log, &LoggedEvent<kOnAdClick>);
+  SubscribeShared(events.onAdClose, log, &LoggedEvent<kOnAdClose>);
+  SubscribeShared(events.onAdShowFail, log, &LoggedEvent<kOnAdShowFail>);
+  SubscribeShared(events.onAdVideoStart, log, &LoggedEvent<kStartVideoPlayback>);
+  SubscribeShared(events.onAdVideoEnd, log, &LoggedEvent<kEndVideoPlayback>);
+  SubscribeShared(events.onAdVideoFail, log, &LoggedEvent<kFailVideoPlayback>);
   Facility().AddPlacements({PlacementID});
 }
 

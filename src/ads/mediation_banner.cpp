@@ -9,11 +9,6 @@ namespace {
 using mediation::AdEvent;
 using mediation::AdSender;
 
-template <const char* Text>
-void Logged(WrapperLog& log, const AdSender& sender, const AdEvent& e) {
-  log.Event(sender, Text, e);
-}
-
 constexpr char kOnAdLoadFail[] = " onAdLoadFail ";
 constexpr char kOnAdImpress[] = " onAdImpress ";
 constexpr char kOnAdAutoRefresh[] = " onAdAutoRefresh ";
@@ -43,12 +38,12 @@ void MediationBanner::loadBannerAd(const std::string& placementId) {
   log->Line(" loadBannerAd ");
   mediation::BannerEvents& events = Facility().events();
   SubscribeShared(events.onAdLoad, log, &BannerHandlers::onAdLoad);
-  SubscribeShared(events.onAdLoadFail, log, &Logged<kOnAdLoadFail>);
-  SubscribeShared(events.onAdImpress, log, &Logged<kOnAdImpress>);
-  SubscribeShared(events.onAdAutoRefresh, log, &Logged<kOnAdAutoRefresh>);
-  SubscribeShared(events.onAdAutoRefreshFail, log, &Logged<kOnAdAutoRefreshFail>);
-  SubscribeShared(events.onAdClick, log, &Logged<kOnAdClick>);
-  SubscribeShared(events.onAdCloseButtonTapped, log, &Logged<kOnAdCloseButtonTapped>);
+  SubscribeShared(events.onAdLoadFail, log, &LoggedEvent<kOnAdLoadFail>);
+  SubscribeShared(events.onAdImpress, log, &LoggedEvent<kOnAdImpress>);
+  SubscribeShared(events.onAdAutoRefresh, log, &LoggedEvent<kOnAdAutoRefresh>);
+  SubscribeShared(events.onAdAutoRefreshFail, log, &LoggedEvent<kOnAdAutoRefreshFail>);
+  SubscribeShared(events.onAdClick, log, &LoggedEvent<kOnAdClick>);
+  SubscribeShared(events.onAdCloseButtonTapped, log, &LoggedEvent<kOnAdCloseButtonTapped>);
   const int width = engine::Screen::width();
   const mediation::ObjectExtras extras = {
       {mediation::kBannerSizeKey, mediation::AdSize{width, kBannerHeight, true}},

@@ -42,7 +42,7 @@ struct NativeHandlers {
 
   template <const char* Text>
   static void Logged(Shared& s, const AdSender&, const AdEvent& e) {
-    s.log.Line(std::string(Text) + e.placementId);
+    s.log.Write(std::string(Text) + e.placementId);
   }
   static void onAdLoad(Shared& s, const AdSender& sender, const AdEvent& e) {
     MediationNativeAd::isLoaded = true;
@@ -89,7 +89,7 @@ void MediationNativeAd::loadNative(const std::string& newAdid) {
   }
   lastTime = now;
   isLoaded = false;
-  shared->log.Line("Developer load native, unit id = " + newAdid);
+  shared->log.Write("Developer load native, unit id = " + newAdid);
   using H = NativeHandlers;
   mediation::NativeEvents& events = Facility().events();
   SubscribeShared(events.onAdLoad, shared, &H::onAdLoad);
@@ -119,7 +119,7 @@ mediation::NativeLayout MediationNativeAd::Layout(int W, int H, int nh) {
 }
 
 void MediationNativeAd::showNative() {
-  shared->log.Line("Developer show native....");
+  shared->log.Write("Developer show native....");
   auto view = std::make_shared<mediation::NativeView>(
       Layout(engine::Screen::width(), engine::Screen::height(), nativeHeight));
   std::string id;
@@ -128,32 +128,32 @@ void MediationNativeAd::showNative() {
     shared->view = view;  // the one before is dropped, not cleaned
     id = shared->adid;
   }
-  shared->log.Line("Developer renderAdToScene--->");
+  shared->log.Write("Developer renderAdToScene--->");
   Facility().Render(id, view);
 }
 
 void MediationNativeAd::cleanView() { shared->Clean(); }
 
 void MediationNativeAd::startLoadingADSource() {
-  shared->log.Line("Developer startLoadingADSource------");
+  shared->log.Write("Developer startLoadingADSource------");
 }
 
 void MediationNativeAd::finishLoadingADSource(const std::string&, const std::string&) {
-  shared->log.Line("Developer finishLoadingADSource------");
+  shared->log.Write("Developer finishLoadingADSource------");
 }
 
 void MediationNativeAd::failToLoadADSource() {
-  shared->log.Line("Developer failToLoadADSource------");
+  shared->log.Write("Developer failToLoadADSource------");
 }
 
 void MediationNativeAd::startBiddingADSource() {
-  shared->log.Line("Developer startBiddingADSource------");
+  shared->log.Write("Developer startBiddingADSource------");
 }
 
 void MediationNativeAd::finishBiddingADSource() {
-  shared->log.Line("Developer finishBiddingADSource------");
+  shared->log.Write("Developer finishBiddingADSource------");
 }
 
 void MediationNativeAd::failBiddingADSource() {
-  shared->log.Line("Developer failBiddingADSource------");
+  shared->log.Write("Developer failBiddingADSource------");
 }

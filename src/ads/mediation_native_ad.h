@@ -36,7 +36,7 @@ class MediationNativeAd : public engine::Component {
   void failBiddingADSource();
 
   static bool IsLoadedFlag() { return isLoaded.load(); }
-  std::string Msg() const;
+  std::string Msg() const;  // the last load failure's line
   std::string Adid() const;
   mediation::NativeViewRef View() const;  // mediationNativeAdView
   float showTime = 60;                    // least game seconds between two loads

@@ -14,12 +14,6 @@ using mediation::AdSender;
 
 mediation::Sdk& Sdk() { return mediation::Sdk::Current(); }
 
-// A handler that only writes its line while debugging.
-template <const char* Text>
-void Logged(WrapperLog& log, const AdSender& sender, const AdEvent& e) {
-  log.Event(sender, Text, e);
-}
-
 constexpr char kOnAdLoad[] = " 正在加载 ";
 constexpr char kOnAdVideoStart[] = " 开始广告 ";
 constexpr char kOnAdVideoEnd[] = " 结束广告 ";
@@ -47,14 +41,14 @@ struct RewardVideoHandlers {
     log.Event(sender, " onReward ", e);
   }
   static void Subscribe(mediation::RewardedEvents& events, const std::shared_ptr<WrapperLog>& log) {
-    SubscribeShared(events.onAdLoad, log, &Logged<kOnAdLoad>);
+    SubscribeShared(events.onAdLoad, log, &LoggedEvent<kOnAdLoad>);
     SubscribeShared(events.onAdLoadFail, log, &onAdLoadFail);
-    SubscribeShared(events.onAdVideoStart, log, &Logged<kOnAdVideoStart>);
-    SubscribeShared(events.onAdVideoEnd, log, &Logged<kOnAdVideoEnd>);
+    SubscribeShared(events.onAdVideoStart, log, &LoggedEvent<kOnAdVideoStart>);
+    SubscribeShared(events.onAdVideoEnd, log, &LoggedEvent<kOnAdVideoEnd>);
     SubscribeShared(events.onAdVideoFail, log, &onAdVideoPlayFail);
-    SubscribeShared(events.onAdClick, log, &Logged<kOnAdClick>);
+    SubscribeShared(events.onAdClick, log, &LoggedEvent<kOnAdClick>);
     SubscribeShared(events.onReward, log, &onReward);
-    SubscribeShared(events.onAdVideoClose, log, &Logged<kOnAdVideoClosed>);
+    SubscribeShared(events.onAdVideoClose, log, &LoggedEvent<kOnAdVideoClosed>);
   }
 };
 

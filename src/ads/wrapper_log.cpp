@@ -18,6 +18,10 @@ void WrapperLog::Line(const std::string& line) {
   engine::Log::Info(line);
 }
 
+void WrapperLog::Write(const std::string& line) const {
+  if (isDebug()) engine::Log::Info(line);
+}
+
 void WrapperLog::Event(const mediation::AdSender& sender, const char* text,
                        const mediation::AdEvent& e) {
   if (isDebug()) Line(sender.ToString() + text + e.ToString());

@@ -20,6 +20,8 @@ class WrapperLog {
 
   // While debugging: LINE becomes msg and goes to the log.
   void Line(const std::string& line);
+  // While debugging: LINE goes to the log; msg stays.
+  void Write(const std::string& line) const;
   // While debugging: the handler's line, the sender, TEXT and the event joined.
   void Event(const mediation::AdSender& sender, const char* text, const mediation::AdEvent& e);
   // Always: LINE becomes msg and goes to the log under TAG.
@@ -32,6 +34,12 @@ class WrapperLog {
   mutable std::mutex mutex_;
   std::string msg_;
 };
+
+// A handler that only writes its line (the sender, TEXT and the event) while debugging.
+template <const char* Text>
+void LoggedEvent(WrapperLog& log, const mediation::AdSender& sender, const mediation::AdEvent& e) {
+  log.Event(sender, Text, e);
+}
 
 // Subscribes HANDLER to SOURCE over the shared STATE (a WrapperLog or a state
 // holding one).

@@ -18,7 +18,8 @@ Slot* Existing(SdkCore& core, const std::string& placementId) {
 AdSize SizeOf(const SdkCore& core, const Slot& slot) {
   for (const auto& [key, value] : slot.objectExtras) {
     if (key != kBannerSizeKey) continue;
-    if (const AdSize* size = std::get_if<AdSize>(&value); size && size->width > 0 && size->height > 0)
+    if (const AdSize* size = std::get_if<AdSize>(&value);
+        size && size->width > 0 && size->height > 0)
       return *size;
   }
   return {core.screenWidth, 150, true};
@@ -73,13 +74,6 @@ void Place(SdkCore& core, const std::string& placementId, const AdRect& rect) {
 }
 
 }  // namespace
-
-void LoadBanner(SdkCore& core, const std::string& placementId, const ObjectExtras& extras) {
-  Slot* slot = SlotToLoad(core, AdFormat::Banner, placementId);
-  if (!slot) return;
-  slot->objectExtras = extras;
-  StartLoad(core, *slot);
-}
 
 void ShowBanner(SdkCore& core, const std::string& placementId, BannerPosition position) {
   Slot* slot = Existing(core, placementId);

@@ -7,7 +7,6 @@
 /// new creative every bannerRefreshSeconds. Every function takes the state lock held.
 namespace mediation {
 
-void LoadBanner(SdkCore& core, const std::string& placementId, const ObjectExtras& extras);
 /// A show before the banner has loaded takes effect when it loads.
 void ShowBanner(SdkCore& core, const std::string& placementId, BannerPosition position);
 void ShowBanner(SdkCore& core, const std::string& placementId, const AdRect& rect);

@@ -34,9 +34,8 @@ double Draw(SdkCore& core) { return static_cast<double>(core.random() >> 11) * 0
 
 void ScheduleRetry(SdkCore& core, Slot& slot) {
   const AdConfig& config = core.config;
-  slot.retryDelay = slot.retryDelay == 0
-                        ? config.retryDelay
-                        : std::min(slot.retryDelay * 2, config.retryDelayCeiling);
+  slot.retryDelay = slot.retryDelay == 0 ? config.retryDelay
+                                         : std::min(slot.retryDelay * 2, config.retryDelayCeiling);
   core.Debug("retry " + slot.placementId + " in " + std::to_string(slot.retryDelay) + " s");
   const std::uint64_t token = slot.loadToken;
   core.thread.At(core.thread.now() + slot.retryDelay, [&core, &slot, token] {
@@ -65,8 +64,8 @@ void FinishLoad(SdkCore& core, Slot& slot, std::uint64_t token, const AuctionRes
   if (slot.loadToken != token || !slot.loading) return;
   slot.loading = false;
   if (result.winner < 0) {
-    Fail(core, slot, "no_fill",
-         "no ad source filled (" + std::to_string(result.asked) + " asked)", true);
+    Fail(core, slot, "no_fill", "no ad source filled (" + std::to_string(result.asked) + " asked)",
+         true);
     return;
   }
   const AdSource& source = core.config.sources.at(slot.placementId)[result.winner];
@@ -83,7 +82,8 @@ void FinishLoad(SdkCore& core, Slot& slot, std::uint64_t token, const AuctionRes
 // False after raising the failure when the slot cannot load now.
 bool MayLoad(SdkCore& core, Slot& slot) {
   if (!core.initialised) {
-    const std::string why = core.initProblem.empty() ? "Init has not been called" : core.initProblem;
+    const std::string why =
+        core.initProblem.empty() ? "Init has not been called" : core.initProblem;
     Fail(core, slot, "not_initialised", "the SDK is not initialised: " + why, false);
     return false;
   }
@@ -93,6 +93,15 @@ bool MayLoad(SdkCore& core, Slot& slot) {
     return false;
   }
   return true;
+}
+
+template <class Kept>
+void LoadKeeping(SdkCore& core, AdFormat format, const std::string& placementId, Kept Slot::*member,
+                 const Kept& extras) {
+  if (Slot* slot = SlotToLoad(core, format, placementId)) {
+    slot->*member = extras;
+    StartLoad(core, *slot);
+  }
 }
 
 }  // namespace
@@ -135,21 +144,29 @@ Slot* SlotToLoad(SdkCore& core, AdFormat format, const std::string& placementId)
   return nullptr;
 }
 
+void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
+               const Extras& extras) {
+  LoadKeeping(core, format, placementId, &Slot::extras, extras);
+}
+
+void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
+               const ObjectExtras& extras) {
+  LoadKeeping(core, format, placementId, &Slot::objectExtras, extras);
+}
+
 void StartLoad(SdkCore& core, Slot& slot) {
   if (!MayLoad(core, slot) || slot.loading) return;
   if (slot.cached && slot.format != AdFormat::Banner) {
-    core.Emit(LoadEventsOf(core, slot.format).load, slot.format,
-              EventOf(slot, &slot.cached->info));
+    core.Emit(LoadEventsOf(core, slot.format).load, slot.format, EventOf(slot, &slot.cached->info));
     return;
   }
   const AuctionResult result = AskSources(core, slot);
   slot.loading = true;
   const std::uint64_t token = slot.loadToken = core.NextToken();
-  core.Debug("load " + slot.placementId + ": asking " + std::to_string(result.asked) +
-             " ad sources");
-  core.thread.At(core.thread.now() + result.seconds, [&core, &slot, token, result] {
-    FinishLoad(core, slot, token, result);
-  });
+  core.Debug("load " + slot.placementId + ": " + std::to_string(result.asked) +
+             " ad sources asked, answered in " + std::to_string(result.seconds) + " s");
+  core.thread.At(core.thread.now() + result.seconds,
+                 [&core, &slot, token, result] { FinishLoad(core, slot, token, result); });
 }
 
 AuctionResult AskSources(SdkCore& core, const Slot& slot) {

@@ -13,6 +13,11 @@ std::string PlacementProblem(const SdkCore& core, const std::string& placementId
 /// The slot of a well-formed placement id; nullptr after raising the load-failure event of
 /// FORMAT when the id is malformed or ads are off.
 Slot* SlotToLoad(SdkCore& core, AdFormat format, const std::string& placementId);
+/// A load the caller asked for: the checks, the extras kept for the slot, then StartLoad.
+void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
+               const Extras& extras);
+void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
+               const ObjectExtras& extras);
 /// Asks the slot's ad sources (after the checks); the outcome comes as an event. A load while
 /// one runs joins it; a load while an ad is cached announces that ad again (banners load anew).
 void StartLoad(SdkCore& core, Slot& slot);

@@ -56,10 +56,7 @@ bool LocalRewardedVideo::IsReady(const std::string& id) {
 
 void LocalRewardedVideo::Load(const std::string& id, const Extras& extras) {
   Lock lock(core_.thread.mutex());
-  if (Slot* slot = SlotToLoad(core_, AdFormat::Rewarded, id)) {
-    slot->extras = extras;
-    StartLoad(core_, *slot);
-  }
+  LoadAsked(core_, AdFormat::Rewarded, id, extras);
 }
 
 void LocalRewardedVideo::Show(const std::string& id) {
@@ -108,7 +105,7 @@ void LocalAutoInterstitial::Show(const std::string& id) {
 
 void LocalBanner::Load(const std::string& id, const ObjectExtras& extras) {
   Lock lock(core_.thread.mutex());
-  LoadBanner(core_, id, extras);
+  LoadAsked(core_, AdFormat::Banner, id, extras);
 }
 
 void LocalBanner::Show(const std::string& id, BannerPosition position) {
@@ -140,7 +137,7 @@ bool LocalNative::IsReady(const std::string& id) { return Ready(core_, AdFormat:
 
 void LocalNative::Load(const std::string& id, const ObjectExtras& extras) {
   Lock lock(core_.thread.mutex());
-  LoadNative(core_, id, extras);
+  LoadAsked(core_, AdFormat::Native, id, extras);
 }
 
 void LocalNative::Render(const std::string& id, const NativeViewRef& view) {

@@ -162,8 +162,8 @@ void LocalSdk::ReadOverlay(AdOverlay& out) const {
     const NativeShow& show = core.natives[i];
     out.natives[i].placementId = show.slot->placementId;
     out.natives[i].sourceName = show.sourceName;
-    out.natives[i].layout = show.view->layout;
-    out.natives[i].dislikeButton = NativeDislikeButton(show.view->layout);
+    out.natives[i].layout = show.layout;
+    out.natives[i].dislikeButton = NativeDislikeButton(show.layout);
   }
 }
 

@@ -39,18 +39,11 @@ void PlayVideo(SdkCore& core, std::uint64_t token) {
 
 }  // namespace
 
-void LoadNative(SdkCore& core, const std::string& placementId, const ObjectExtras& extras) {
-  Slot* slot = SlotToLoad(core, AdFormat::Native, placementId);
-  if (!slot) return;
-  slot->objectExtras = extras;
-  StartLoad(core, *slot);
-}
-
 void RenderNative(SdkCore& core, const std::string& placementId, const NativeViewRef& view) {
   std::string message;
   auto found = core.slots.find({AdFormat::Native, placementId});
-  if (!view || !PlacementProblem(core, placementId, message).empty() ||
-      found == core.slots.end() || !found->second.cached) {
+  if (!view || !PlacementProblem(core, placementId, message).empty() || found == core.slots.end() ||
+      !found->second.cached) {
     core.Debug("render native " + placementId + ": nothing to render");
     return;
   }
@@ -58,7 +51,7 @@ void RenderNative(SdkCore& core, const std::string& placementId, const NativeVie
   Slot& slot = found->second;
   LoadedAd ad = TakeCached(core, slot);
   const std::uint64_t token = core.NextToken();
-  core.natives.push_back({&slot, view, ad.sourceName, std::move(ad.info), token});
+  core.natives.push_back({&slot, view, view->layout, ad.sourceName, std::move(ad.info), token});
   const NativeShow& show = core.natives.back();
   core.Emit(core.nativeEvents.onAdImpress, AdFormat::Native, EventOf(slot, &show.info));
   core.Emit(core.nativeEvents.onAdVideoStart, AdFormat::Native, EventOf(slot, &show.info));
@@ -82,7 +75,7 @@ AdRect NativeDislikeButton(const NativeLayout& layout) {
 bool PressNative(SdkCore& core, int x, int y) {
   // The last rendered is drawn on top, so it takes the press first.
   for (auto show = core.natives.rbegin(); show != core.natives.rend(); ++show) {
-    const NativeLayout& layout = show->view->layout;
+    const NativeLayout& layout = show->layout;
     if (!RectOf(layout.parent).Contains(x, y)) continue;
     AdEventSource& source = NativeDislikeButton(layout).Contains(x, y)
                                 ? core.nativeEvents.onAdCloseButtonTapped

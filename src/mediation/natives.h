@@ -8,7 +8,6 @@
 /// state lock held.
 namespace mediation {
 
-void LoadNative(SdkCore& core, const std::string& placementId, const ObjectExtras& extras);
 /// Nothing cached or no view: nothing is rendered (a debug line says so).
 void RenderNative(SdkCore& core, const std::string& placementId, const NativeViewRef& view);
 void CleanNativeView(SdkCore& core, const std::string& placementId, const NativeViewRef& view);

@@ -8,7 +8,8 @@ SdkCore::SdkCore(AdConfig config, bool adsOn, std::uint64_t seed)
     : config(std::move(config)),
       adsOn(adsOn),
       random(seed),
-      senders_{{"RewardedVideo"}, {"AutoRewardedVideo"}, {"AutoInterstitial"}, {"Banner"}, {"Native"}} {}
+      senders_{
+          {"RewardedVideo"}, {"AutoRewardedVideo"}, {"AutoInterstitial"}, {"Banner"}, {"Native"}} {}
 
 Slot& SdkCore::SlotFor(AdFormat format, const std::string& placementId) {
   auto [place, added] = slots.try_emplace({format, placementId});

@@ -31,14 +31,14 @@ struct Slot {
   bool loading = false;
   std::uint64_t loadToken = 0;  // the load whose answer counts; bumping it drops the others
   bool autoLoad = false;
-  double retryDelay = 0;        // the next auto-reload retry after a failure; 0 before any
-  int shows = 0;
+  double retryDelay = 0;  // the next auto-reload retry after a failure; 0 before any
+  int shows = 0;          // videos started, native ads rendered, banner creatives put on screen
   std::string lastError;
   Extras extras;
   ObjectExtras objectExtras;
   // Banners: where it shows and whether it is on screen.
-  bool shown = false;           // asked to show and not hidden
-  bool placed = false;          // RECT holds where it was shown last
+  bool shown = false;   // asked to show and not hidden
+  bool placed = false;  // RECT holds where it was shown last
   AdRect rect;
   std::uint64_t refreshToken = 0;
 };
@@ -58,6 +58,7 @@ struct Video {
 struct NativeShow {
   Slot* slot = nullptr;
   NativeViewRef view;
+  NativeLayout layout;  // the view's, as it was when rendered
   std::string sourceName;
   AdInfo info;
   std::uint64_t token = 0;
@@ -102,7 +103,7 @@ struct SdkCore {
   SdkThread thread;
 
  private:
-  std::vector<AdSender> senders_;
+  std::vector<AdSender> senders_;  // in the order of AdFormat
 };
 
 }  // namespace mediation

@@ -110,8 +110,8 @@ void CloseVideo(SdkCore& core) {
 void ClickVideo(SdkCore& core) {
   if (!core.video) return;
   const AdFormat format = core.video->slot->format;
-  AdEventSource& click = IsRewarded(format) ? RewardedOf(core, format).onAdClick
-                                            : core.interstitialEvents.onAdClick;
+  AdEventSource& click =
+      IsRewarded(format) ? RewardedOf(core, format).onAdClick : core.interstitialEvents.onAdClick;
   core.Emit(click, format, VideoEvent(*core.video));
 }
 

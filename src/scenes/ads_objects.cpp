@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/launch_config.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -48,9 +49,9 @@ void BuildRewardedController(engine::Scene& scene, engine::GameObject& parent,
   if (!config) return;
   auto& ads = scene.Create("MediationAds", &parent.transform()).AddComponent<MediationAds>();
   ads.isOpenAd = adsOn;
-  ads.isShowMessage = true;
-  ads.adStatusText = &SmallLabel(scene, parent, "adStatusText", {0, -400});
-  ads.adMessageText = &SmallLabel(scene, parent, "adMessageText", {0, -340});
+  ads.isShowMessage = engine::LaunchConfig::Current().debug;
+  ads.adStatusText = &SmallLabel(scene, parent, "adStatusText", {0, 400});
+  ads.adMessageText = &SmallLabel(scene, parent, "adMessageText", {0, 340});
   ads.adMessageText->gameObject().GetComponent<engine::UiRect>()->size = {520, 80};
   ads.appID = config->appId;
   ads.appKey = config->appKey;
@@ -84,16 +85,20 @@ SdkManager& BuildAdManager(engine::Scene& scene) {
 
 void BuildSettings(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
                    SdkManager& manager) {
-  engine::GameObject& button = ButtonOn(scene, canvas, "setButton", "设置 Settings", {190, 400},
-                                        {140, 56}, [&gm] { gm.Setting(); });
+  engine::GameObject& button = ButtonOn(scene, canvas, "setButton", "设置 Settings", {-160, 380},
+                                        {200, 56}, [&gm] { gm.Setting(); });
   button.SetActive(!manager.isTapTap);
   manager.setButton = &button;  // read once, at the manager's start-up
 
   engine::GameObject& panel = main_scene_ui::Panel(scene, canvas, "setPanel", false);
+  UiObject(scene, panel, "backdrop", {}, main_scene_ui::kFullScreen)
+      .AddComponent<engine::Image>()
+      .color = {0.08f, 0.1f, 0.2f, 0.88f};
   Label(scene, panel, "setTitle", "设置 Settings", {0, 300}, 40);
   Label(scene, panel, "adCountCaption", "今日观看 Videos today", {0, 220}, 24);
   Label(scene, panel, "adCountText", "0", {0, 170}, 40);
   auto& input = UiObject(scene, panel, "adInput", {0, 90}, {440, 56});
+  input.AddComponent<engine::Image>().color = {1, 1, 1, 0.2f};
   input.AddComponent<engine::InputField>().placeholder = "广告位 ID Placement id";
   Label(scene, panel, "timeText", "", {0, 20}, 22);
   Label(scene, panel, "deviceText", "", {0, -30}, 22);

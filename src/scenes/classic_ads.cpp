@@ -35,7 +35,9 @@ void EnsureClassicAds(engine::Scene& scene, PlayerScript& player) {
     auto& ads = object.AddComponent<MediationAds>();
     Configure(ads, adManager);
     manager->mediationAds = &ads;
+    manager->rewardAdids = {ads.mPlacementId_rewardvideo};
     manager->isDebug = engine::LaunchConfig::Current().debug;
+    manager->isTapTap = engine::LaunchConfig::Current().isTapTap;
   }
   manager->player = &player;
 }

@@ -124,6 +124,28 @@ TEST_F(AdapterTest, ARewardedLoadWhileAVideoIsReadyDoesNothingEvenForAnotherId) 
   EXPECT_EQ(video.Adid(), kX);
 }
 
+TEST_F(AdapterTest, TheInterstitialLogsFromItsFirstLoadTheFullScreenOnlyAfterADebugShow) {
+  Build(false);
+  adapter->Init();
+  log.Clear();
+  adapter->LoadInterstitialAd();
+  adapter->LoadFullScreenAd();
+  Seconds(1);
+  auto count = [this](const std::string& part) {
+    int n = 0;
+    for (const std::string& line : log.lines()) n += line.find(part) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count(" SetAutoLoadExtra " + kInterstitial), 1);
+  EXPECT_EQ(count(" SetAutoLoadExtra " + kFullscreen), 0);
+  // One facility for both: the interstitial wrapper hears the loads of both placements.
+  EXPECT_EQ(count(" onAdLoad "), 2);
+  adapter->ShowFullScreenAd("over");  // not debugging: stays silent
+  adapter->LoadFullScreenAd();
+  Seconds(1);
+  EXPECT_EQ(count(" SetAutoLoadExtra " + kFullscreen), 0);
+}
+
 TEST_F(AdapterTest, TheBannerShowsAtTheBottomInItsRectangleThenOnlyAgain) {
   Build(false);
   adapter->Init();

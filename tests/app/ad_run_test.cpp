@@ -8,6 +8,7 @@
 #include "ad_showcase_config.h"
 #include "ad_showcase_scene.h"
 #include "app_test_support.h"
+#include "mediation/ad_config.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRun) {
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string log = ReadText(dir + "/log.txt");
   EXPECT_NE(log.find("ad showcase: rewarded onAdLoad"), std::string::npos) << "ads ran: " << log;
+  EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "the SDK's debug lines";
   for (const std::string& text :
        {log, ReadText(dir + "/dump.json"), ReadText(dir + "/mid.json"), r.out, r.err}) {
     EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
@@ -174,6 +176,56 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRun) {
   nlohmann::json dump = ReadJson(dir + "/dump.json");
   EXPECT_NE(dump["objects"].dump().find("\"text\""), std::string::npos) << "labels are dumped";
 }
+
+struct ConfigChoice {
+  const char* name;
+  bool userFile;         // $XDG_CONFIG_HOME/hoverbirds/ads.json is there
+  bool option;           // --ad-config names another file
+  const char* rewarded;  // the rewarded placement the game then loads; null: the shipped one
+};
+
+std::string ShippedRewardedPlacement() {
+  mediation::AdConfig shipped;
+  std::string problem;
+  EXPECT_TRUE(mediation::LoadAdConfig(HB_BIN_DIR "/../share/hoverbirds/ads.json", shipped, problem))
+      << problem;
+  return shipped.placements.rewardedDefault;
+}
+
+void PrintTo(const ConfigChoice& c, std::ostream* os) { *os << c.name; }
+
+class AdConfigChoiceTest : public AdRun, public testing::WithParamInterface<ConfigChoice> {};
+
+// The shipped file beside the executable, replaced by the user's, replaced by --ad-config.
+TEST_P(AdConfigChoiceTest, TheGameReadsTheFileItShould) {
+  if (GetParam().userFile) {
+    fs::create_directories(dir + "/config/hoverbirds");
+    fs::copy_file(config, dir + "/config/hoverbirds/ads.json");
+  }
+  const std::string dump = dir + "/game.json", prefs = dir + "/game-prefs.json";
+  std::vector<std::string> args = {"--headless", "--seconds", "2",  "--dump",
+                                   dump,         "--prefs",   prefs};
+  if (GetParam().option) {
+    std::string text = ReadText(config);
+    for (std::size_t at; (at = text.find("b1000000000001")) != std::string::npos;) {
+      text.replace(at, 14, "b1000000000009");
+    }
+    WriteText(dir + "/other.json", text);
+    args.insert(args.end(), {"--ad-config", dir + "/other.json"});
+  }
+  RunResult r = RunProcess("hoverbirds", args, dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  nlohmann::json ads = ReadJson(dump)["ads"];
+  const std::string rewarded =
+      GetParam().rewarded ? GetParam().rewarded : ShippedRewardedPlacement();
+  EXPECT_NE(ads["placements"].dump().find(rewarded), std::string::npos) << ads.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AdConfigChoiceTest,
+                         testing::Values(ConfigChoice{"shipped", false, false, nullptr},
+                                         ConfigChoice{"user", true, false, "b1000000000001"},
+                                         ConfigChoice{"option", true, true, "b1000000000009"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The game itself, with its own ad layer, in debug mode and playing by itself.
 TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
@@ -183,8 +235,9 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
                             dir + "/game.json", "--prefs", dir + "/game-prefs.json"},
                            dir);
   ASSERT_EQ(r.code, 0) << r.err;
-  for (const std::string& text :
-       {ReadText(dir + "/game.log"), ReadText(dir + "/game.json"), r.out, r.err}) {
+  const std::string log = ReadText(dir + "/game.log");
+  EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "the SDK's debug lines";
+  for (const std::string& text : {log, ReadText(dir + "/game.json"), r.out, r.err}) {
     EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
   }
 }

@@ -10,6 +10,7 @@ namespace classic_test {
 namespace {
 
 const std::string kRewarded = "b0000000000c1a";
+const std::string kTyped = "b0000000000c1b";  // the rewarded id typed on the settings panel
 
 // Ads on: one rewarded placement that always fills 0.3 s after it is asked; videos of 15 s.
 class ClassicAds : public ClassicTest {
@@ -25,12 +26,13 @@ class ClassicAds : public ClassicTest {
     source.adUnitId = "test-1";
     source.ecpm = 10;
     source.minLatency = source.maxLatency = 0.3;
-    config.sources[kRewarded] = {source};
+    config.sources[kRewarded] = config.sources[kTyped] = {source};
     return config;
   }
   void SetUp() override {
     ClassicTest::SetUp();
     listener = engine::Log::AddListener([this](const std::string& line) { lines.push_back(line); });
+    engine::Prefs::SetString("DiyAdId", kTyped);  // the ad manager reads it at its start-up
     Load("Classic");
   }
   void TearDown() override {
@@ -83,9 +85,9 @@ TEST_F(ClassicAds, AutoLoadSetsTheExtrasBeforeThePlacementAndNothingWhenAVideoIs
     }
     return -1;
   };
-  const int extras = at(" SetAutoLoadVideoExtra " + kRewarded);
+  const int extras = at(" SetAutoLoadVideoExtra " + kTyped);
   ASSERT_GE(extras, 0);
-  EXPECT_GT(at(" AddAutoLoadAdPlacementID " + kRewarded), extras);
+  EXPECT_GT(at(" AddAutoLoadAdPlacementID " + kTyped), extras);
   lines.clear();
   facade().LoadAutoRewardAd();
   EXPECT_EQ(at("AutoLoad"), -1);
@@ -103,6 +105,8 @@ TEST_F(ClassicAds, AdErrorsAreLoggedLiterallyOnlyInDebugMode) {
 
 TEST_F(ClassicAds, FacadeIsMadeOnceAndAClosedVideoOutsideTheLevelGoesToTheMainScene) {
   ASSERT_NE(SdkManager::Instance, nullptr) << "an ad manager also when the game starts here";
+  EXPECT_EQ(facade().mediationAds->mPlacementId_rewardvideo, kTyped)
+      << "the ad manager had made its choice when the facade's controller started";
   Load("Main");
   EXPECT_EQ(facade().player, nullptr) << "the level's player has gone";
   SdkManager::Instance->OnAdsCloseCallBack(true);  // to the main scene's controller

@@ -123,7 +123,13 @@ TEST_P(AdsOnScreen, RewardedVideoThenBannerAndNativeBandWhereTheDumpSays) {
   std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
   EXPECT_NE(log.find("rewarded onAdVideoClose"), std::string::npos) << log;
   EXPECT_NE(log.find("native onAdCloseButtonTapped"), std::string::npos) << log;
-  EXPECT_TRUE(ReadJson(dir / "after.json")["ads"]["shown"]["natives"].empty());
+  const json after = ReadJson(dir / "after.json");
+  EXPECT_TRUE(after["ads"]["shown"]["natives"].empty());
+  std::string taps = "(no label)";
+  for (const json& o : after["objects"]) {
+    if (o["path"] == "Canvas/Taps") taps = o["text"];
+  }
+  EXPECT_EQ(taps, "0") << "the ads took both taps";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, AdsOnScreen, ::testing::Values("software", "accelerated"));

@@ -214,6 +214,29 @@ TEST_F(AdRun, TheStoreBuildHasNoSettingsButtonAndTheAdManagerLogsFocusAndPause) 
     EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+TEST_F(AdRun, TheBannerShowsUnderTheMenuAndTheNativeBandOnTheGameOverPanel) {
+  const char* script =
+      "1 dump PATH/menu.json\n"
+      "1.5 click PlayButton\n"
+      "2 dump PATH/play.json\n"
+      "62 autopilot off\n"
+      "67 dump PATH/over.json\n"
+      "67.5 click RestartButton\n"
+      "69 dump PATH/restarted.json\n";
+  ASSERT_EQ(Store(script, {"--autopilot", "--seconds", "69.5"}), 0);
+  auto shown = [this](const char* dump, const char* kind) {
+    return File(dump)["ads"]["shown"][kind].size();
+  };
+  EXPECT_EQ(shown("menu.json", "banners"), 1u);
+  EXPECT_EQ(File("menu.json")["ads"]["shown"]["banners"][0]["rect"], json({0, 810, 540, 150}));
+  EXPECT_EQ(shown("play.json", "banners"), 0u);
+  ASSERT_TRUE(Object(File("over.json"), "Canvas/overPanel")["active"]);
+  EXPECT_EQ(shown("over.json", "natives"), 1u);
+  EXPECT_EQ(shown("over.json", "banners"), 0u);
+  EXPECT_EQ(shown("restarted.json", "natives"), 0u);
+  EXPECT_EQ(shown("restarted.json", "banners"), 1u);
+}
+
 struct ContinueCase {
   const char* name;
   const char* viewer;

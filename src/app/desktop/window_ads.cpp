@@ -33,15 +33,21 @@ void WindowAds::Draw(const engine::DrawContext& context) {
 }
 
 bool WindowAds::TakeClose(const engine::InputEvent& event) {
-  mediation::LocalSdk* sdk = RunAds::Current();
-  if (!sdk || event.kind != engine::InputEvent::Kind::PointerDown || !sdk->CoversScreen()) {
-    return false;
+  using Kind = engine::InputEvent::Kind;
+  if (event.kind != Kind::PointerDown) {
+    // The moves and the release of the pointer that closed a video are the ad's too.
+    if (closingPointer_ < 0 || event.pointer != closingPointer_) return false;
+    if (event.kind == Kind::PointerUp) closingPointer_ = -1;
+    return event.kind == Kind::PointerUp || event.kind == Kind::PointerMove;
   }
+  mediation::LocalSdk* sdk = RunAds::Current();
+  if (!sdk || !sdk->CoversScreen()) return false;
   const mediation::VideoFrame frame =
       mediation::VideoFrameOf(engine::Screen::width(), engine::Screen::height());
   const int x = static_cast<int>(std::floor(event.position.x));
   const int y = static_cast<int>(std::floor(event.position.y));
   if (!mediation::Inside(frame.close, x, y)) return false;  // the ads' input filter takes it
   sdk->CloseShowing();
+  closingPointer_ = event.pointer;
   return true;
 }

@@ -43,9 +43,8 @@ void Ad(const ScriptCommand& c, ScriptContext& context) {
 
 void RegisterAdCommands() {
   ScriptCommands::Register({"ad", "ad close|click|fill on|off|playfail on|off",
-                            "\n                    the showing ad closed or "
-                            "clicked; later loads of every ad source"
-                            "\n                    fill (on) or fail (off); "
-                            "later shows fail to play (on) or play (off)",
+                            "the showing ad closed or clicked; later loads of every ad source\n"
+                            "                    fill (on) or fail (off); later shows fail to "
+                            "play (on) or play (off)",
                             CheckAd, Ad});
 }

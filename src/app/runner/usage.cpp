@@ -63,9 +63,15 @@ std::string UsageText(const std::string& program, bool isTapTap) {
       << "Hover Birds, the " << (isTapTap ? "store" : "settings") << " build.\n\n"
       << kOptions << "scenes: " << Scenes() << "\n\n"
       << kScript;
+  constexpr std::size_t kSummaryColumn = 20;
   for (const ScriptCommandDef* def : ScriptCommands::All()) {
     std::string usage = "  " + def->usage;
-    usage.resize(std::max<std::size_t>(usage.size() + 1, 20), ' ');
+    // A usage too long for its column has the summary on the next line.
+    if (usage.size() >= kSummaryColumn) {
+      usage += "\n" + std::string(kSummaryColumn, ' ');
+    } else {
+      usage.resize(kSummaryColumn, ' ');
+    }
     out << usage << def->summary << "\n";
   }
   out << kEnd;

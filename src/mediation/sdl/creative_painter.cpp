@@ -35,11 +35,11 @@ void DrawCreative(const engine::DrawContext& context, SDL_FRect area, const std:
   const float ballX = area.x + size + Swing(seconds, 2.4) * (area.w - 2 * size);
   const float ballY = area.y + area.h * 0.55f - Swing(seconds, 0.8) * area.h * 0.25f;
   paint::Disc(r, {ballX, ballY}, size * 0.6f, palette::kCreativeA);
-  paint::TurnedSquare(r, {area.x + area.w / 2, area.y + area.h * 0.3f}, size * 0.7f,
+  paint::TurnedSquare(r, {area.x + area.w / 2, area.y + area.h * 0.38f}, size * 0.7f,
                       static_cast<float>(std::fmod(seconds * 90, 360.0)), palette::kCreativeB);
   paint::Label(context, source, std::max(10, static_cast<int>(size * 0.5f)),
-               {area.x, area.y + area.h * 0.75f, area.w, area.h * 0.25f},
-               engine::TextAlignment::MiddleCenter, palette::kVideoBackdrop);
+               {area.x, area.y, area.w, area.h * 0.18f}, engine::TextAlignment::MiddleCenter,
+               palette::kMark);
 }
 
 void DrawAdBadge(const engine::DrawContext& context, SDL_FRect area) {
