@@ -46,8 +46,8 @@ class LookAhead {
   // CORRIDORS come in order of entry.
   LookAhead(const Flight& f, const Corridors& corridors) : f_(f) {
     const float rise = Rise(f);
-    FollowCorridors(corridors, rise);
-    Bound(f, corridors);
+    FollowCorridors(f, corridors, rise);
+    Bound(corridors);
     if (!corridors.empty()) {
       aheadTop_ = corridors.front().hi - rise;
       aheadLo_ = corridors.front().lo;
@@ -133,27 +133,26 @@ class LookAhead {
     return t;
   }
 
-  // The current corridor of each step (the first one not left yet) and its flap height.
-  void FollowCorridors(const Corridors& corridors, float rise) {
+  // The current corridor of each step (the first one not left yet) and its flap height; no
+  // height allowed but above the floor, so far.
+  void FollowCorridors(const Flight& f, const Corridors& corridors, float rise) {
     const auto& at = times().at;
+    float floor = -std::numeric_limits<float>::infinity();
+    if (f.floor > floor) floor = f.floor;
+    const float sky = std::numeric_limits<float>::infinity();
     std::size_t n = 0;
     for (const Corridor& c : corridors) {
       const float flapAt = FlapHeight(c, rise, kComfort);
-      for (; n < kHorizon && c.exit > at[n]; ++n) steps_[n] = {&c == &corridors.front(), flapAt};
+      const bool ahead = &c == &corridors.front();
+      for (; n < kHorizon && c.exit > at[n]; ++n) steps_[n] = {ahead, flapAt, floor, sky};
     }
-    for (; n < kHorizon; ++n) steps_[n] = {false, kCruiseY - rise / 2};
+    for (; n < kHorizon; ++n) steps_[n] = {false, kCruiseY - rise / 2, floor, sky};
   }
 
-  // The heights allowed after each step: above the floor, and inside every corridor the bird is
-  // in then. A corridor holds over the steps from its entry to its exit.
-  void Bound(const Flight& f, const Corridors& corridors) {
+  // The heights allowed after each step: inside every corridor the bird is in then as well. A
+  // corridor holds over the steps from its entry to its exit.
+  void Bound(const Corridors& corridors) {
     const auto& after = times().after;
-    float floor = -std::numeric_limits<float>::infinity();
-    if (f.floor > floor) floor = f.floor;
-    for (Step& s : steps_) {
-      s.low = floor;
-      s.high = std::numeric_limits<float>::infinity();
-    }
     std::size_t entered = 0;
     for (const Corridor& c : corridors) {
       while (entered < kHorizon && !(after[entered] >= c.enter)) ++entered;

@@ -70,6 +70,17 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
+void Transform::TransformPoints(Vector3* points, int count) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    const Vector3 s = t->localScale_;
+    const Turn& turn = t->turn();
+    for (int i = 0; i < count; ++i) {
+      Vector3& p = points[i];
+      p = Rotate({p.x * s.x, p.y * s.y, p.z * s.z}, turn.cos, turn.sin) + t->localPosition_;
+    }
+  }
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
   Vector3 v = Rotate(inParent - localPosition_, -localRotation_);

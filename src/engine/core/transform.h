@@ -33,6 +33,8 @@ class Transform {
   // Moves along the object's own axes.
   void Translate(Vector3 delta);
   Vector3 TransformPoint(Vector3 local) const;
+  // TransformPoint of each of the COUNT points, in place, in one walk up the parents.
+  void TransformPoints(Vector3* points, int count) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
   Transform* parent() const { return parent_; }
