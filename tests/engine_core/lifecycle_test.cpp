@@ -176,6 +176,39 @@ TEST_F(LifecycleTest, GetComponentAnswersFollowAddedComponents) {
   }
 }
 
+namespace {
+struct Counting : engine::Component {
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+struct InheritsUpdate : Counting {};
+struct Clones : engine::Cloneable<Clones> {
+  void LateUpdate() override { ++lateUpdates; }
+  int lateUpdates = 0;
+};
+}  // namespace
+
+// Only the frame steps a class overrides are called, an override inherited or cloned included.
+TEST_F(LifecycleTest, FrameStepsReachTheClassesThatOverrideThem) {
+  scene.BeginBuild("t");
+  GameObject& o = scene.Create("o");
+  auto& inherits = o.AddComponent<InheritsUpdate>();
+  GameObject& prefab = scene.CreateTemplate("prefab");
+  prefab.AddComponent<Clones>();
+  GameObject& copy = scene.Instantiate(prefab);
+  scene.EndBuild();
+  scene.RunPendingStarts();
+  for (auto step : {engine::Component::kUpdate, engine::Component::kLateUpdate}) {
+    scene.ForEachLiveComponent(step, [step](engine::Component& c) {
+      step == engine::Component::kUpdate ? c.Update() : c.LateUpdate();
+    });
+  }
+  EXPECT_EQ(inherits.updates, 1);
+  EXPECT_EQ(copy.GetComponent<Clones>()->lateUpdates, 1);
+  EXPECT_FALSE(inherits.takes(engine::Component::kLateUpdate));
+  EXPECT_FALSE(copy.GetComponent<Clones>()->takes(engine::Component::kUpdate));
+}
+
 TEST_F(LifecycleTest, PersistentObjectsSurviveASceneLoad) {
   scene.BeginBuild("one");
   GameObject& keep = Make("keep");

@@ -39,6 +39,7 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.steps_ = Component::StepsOf<T>();
     Attach(std::move(component));
     return ref;
   }

@@ -48,15 +48,16 @@ class Scene {
   void BeginBuild(std::string name);  // drops every non-persistent object and template
   void EndBuild();                    // wakes the built objects in creation order
   bool isLive() const { return live_; }
-  // Calls STEP on every started component that is enabled on an active object.
+  // Calls STEP on every started component that is enabled on an active object and takes
+  // the frame step TAKES.
   template <class F>
-  void ForEachLiveComponent(F&& step) {
+  void ForEachLiveComponent(Component::FrameStep takes, F&& step) {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
       GameObject* o = objects_[i];
       if (!o->activeInHierarchy()) continue;
       for (std::size_t j = 0; j < o->components_.size(); ++j) {
         Component& c = *o->components_[j];
-        if (c.live_ && c.started_) step(c);
+        if (c.live_ && c.started_ && c.takes(takes)) step(c);
       }
     }
   }
