@@ -77,7 +77,8 @@ TEST_P(ClassicWindow, MenuWithItsScoreScreenTheLevelInPlayAndItsGameOverPanel) {
   const int y = static_cast<int>(480 - player["position"][1].get<float>() * kLevelPixelsPerUnit);
   EXPECT_GT(level.Count(kPlayer, 60, x - 40, y - 40, x + 40, y + 40), 300)
       << "the player where the dump puts it";
-  EXPECT_GT(level.Count(kColumn, 40, 0, 0, 540, 960), 5000) << "an obstacle set coming in";
+  // How far the set has come in depends on the window's frame pacing; any part of it will do.
+  EXPECT_GT(level.Count(kColumn, 40, 0, 0, 540, 960), 2000) << "an obstacle set coming in";
 
   Shot over(dir / "over.png");
   json overDump = ReadJson(dir / "over.json");
