@@ -24,10 +24,18 @@ function(hb_module name)
   endif()
 endfunction()
 
-# hb_test_suite(NAME [THREADS] LIBS...): one GoogleTest program of every .cpp in the calling
-# folder. THREADS labels its tests "threads": the suites that the ThreadSanitizer build runs.
+# hb_test_suite(NAME [THREADS] [TIMEOUT SECONDS] LIBS...): one GoogleTest program of every .cpp
+# in the calling folder. THREADS labels its tests "threads": the suites that the ThreadSanitizer
+# build runs. TIMEOUT (default 30) is the most one of its tests may take in a plain build, three
+# times that under a sanitizer: a hung test fails then instead of holding up the run.
 function(hb_test_suite name)
-  cmake_parse_arguments(S "THREADS" "" "" ${ARGN})
+  cmake_parse_arguments(S "THREADS" "TIMEOUT" "" ${ARGN})
+  if(NOT S_TIMEOUT)
+    set(S_TIMEOUT 30)
+  endif()
+  if(HB_SANITIZE OR HB_TSAN)
+    math(EXPR S_TIMEOUT "${S_TIMEOUT} * 3")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
@@ -40,5 +48,5 @@ function(hb_test_suite name)
   target_compile_definitions(${name} PRIVATE
     HB_BIN_DIR="${CMAKE_BINARY_DIR}/bin" HB_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${labels})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${S_TIMEOUT} ${labels})
 endfunction()
