@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -86,4 +87,11 @@ GameRun RunGameProcess(const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& variables,
                        double timeLimitSeconds) {
   return RunProgram(HB_BIN_DIR "/hoverbirds", args, variables, timeLimitSeconds);
+}
+
+std::map<std::string, std::string> SanitizerSettings(const std::string& renderer) {
+  const std::filesystem::path suppressions =
+      std::filesystem::path(__FILE__).parent_path() / "lsan.supp";
+  return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
+          {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
 }

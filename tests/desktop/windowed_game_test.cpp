@@ -71,15 +71,6 @@ const json* Object(const json& dump, const std::string& path) {
   return nullptr;
 }
 
-// For sanitizer builds: the system libraries' blocks left at exit are not the game's. With the
-// accelerated renderer, OpenGL in software leaks from code it compiled itself, which leak reports
-// cannot name; the same run with the software renderer keeps the check on the game's own code.
-std::map<std::string, std::string> SanitizerSettings(const std::string& renderer) {
-  fs::path suppressions = fs::path(__FILE__).parent_path() / "lsan.supp";
-  return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
-          {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
-}
-
 bool HasChinese(const std::string& utf8) {
   for (unsigned char c : utf8) {
     if (c >= 0xE4 && c <= 0xE9) return true;  // lead bytes of the common CJK block
