@@ -24,7 +24,7 @@
 #include "desktop/background_process.h"
 #include "desktop/game_process.h"
 #include "desktop/pulse_server.h"
-#include "desktop/xvfb_server.h"
+#include "desktop/suite_display.h"
 #include "engine/audio/sdl/synth/sound_catalogue.h"
 
 namespace fs = std::filesystem;
@@ -156,17 +156,8 @@ class MicrophoneFeed {
   std::thread thread_;
 };
 
-class SoundServerTest : public ::testing::Test {
+class SoundServerTest : public SuiteDisplay<::testing::Test> {
  protected:
-  static void SetUpTestSuite() {
-    xvfb = new XvfbServer;
-    std::string problem;
-    ASSERT_TRUE(xvfb->Start(1080, 1920, problem)) << problem;
-  }
-  static void TearDownTestSuite() {
-    delete xvfb;
-    xvfb = nullptr;
-  }
   void SetUp() override {
     dir = fs::path(HB_TEST_WORK_DIR) / "desktop/sound" /
           ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -245,7 +236,6 @@ class SoundServerTest : public ::testing::Test {
     return true;
   }
 
-  static inline XvfbServer* xvfb = nullptr;
   PulseServer pulse;
   fs::path dir;
 };

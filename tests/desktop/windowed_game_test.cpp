@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/game_process.h"
-#include "desktop/xvfb_server.h"
+#include "desktop/suite_display.h"
 #include "engine/render/sdl/art/art_catalogue.h"
 
 namespace fs = std::filesystem;
@@ -78,17 +78,8 @@ bool HasChinese(const std::string& utf8) {
   return false;
 }
 
-class WindowedGame : public ::testing::TestWithParam<const char*> {
+class WindowedGame : public SuiteDisplay<::testing::TestWithParam<const char*>> {
  protected:
-  static void SetUpTestSuite() {
-    xvfb = new XvfbServer;
-    std::string problem;
-    ASSERT_TRUE(xvfb->Start(1080, 1920, problem)) << problem;
-  }
-  static void TearDownTestSuite() {
-    delete xvfb;  // stops the server by its process id
-    xvfb = nullptr;
-  }
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = test->name();
@@ -107,7 +98,6 @@ class WindowedGame : public ::testing::TestWithParam<const char*> {
                           env, 60);
   }
 
-  static inline XvfbServer* xvfb = nullptr;
   fs::path dir;
 };
 
