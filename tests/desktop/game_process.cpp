@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -47,6 +46,17 @@ std::string TakeText(const char* path) {
 
 }  // namespace
 
+GameRun RunGameProcess(const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& variables, double timeLimitSeconds) {
+  return RunGameProcess("hoverbirds", args, variables, timeLimitSeconds);
+}
+
+GameRun RunGameProcess(const std::string& program, const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& variables,
+                       double timeLimitSeconds) {
+  return RunProgram(HB_BIN_DIR "/" + program, args, variables, timeLimitSeconds);
+}
+
 GameRun RunProgram(const std::string& path, const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& variables, double timeLimitSeconds) {
   char outPath[] = "/tmp/hb-game-out-XXXXXX", errPath[] = "/tmp/hb-game-err-XXXXXX";
@@ -81,17 +91,4 @@ GameRun RunProgram(const std::string& path, const std::vector<std::string>& args
   run.out = TakeText(outPath);
   run.err = TakeText(errPath);
   return run;
-}
-
-GameRun RunGameProcess(const std::vector<std::string>& args,
-                       const std::map<std::string, std::string>& variables,
-                       double timeLimitSeconds) {
-  return RunProgram(HB_BIN_DIR "/hoverbirds", args, variables, timeLimitSeconds);
-}
-
-std::map<std::string, std::string> SanitizerSettings(const std::string& renderer) {
-  const std::filesystem::path suppressions =
-      std::filesystem::path(__FILE__).parent_path() / "lsan.supp";
-  return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
-          {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
 }

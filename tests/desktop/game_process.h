@@ -17,9 +17,7 @@ GameRun RunProgram(const std::string& path, const std::vector<std::string>& args
 // The game executable of the build, so run.
 GameRun RunGameProcess(const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& variables, double timeLimitSeconds);
-
-// The sanitizer settings of a windowed run with RENDERER ("software" or "accelerated"): the
-// system libraries' blocks left at exit are not the game's (lsan.supp beside this file). With
-// the accelerated renderer, OpenGL in software leaks from code it compiled itself, which leak
-// reports cannot name: leaks are checked in the software renderer's runs only.
-std::map<std::string, std::string> SanitizerSettings(const std::string& renderer);
+// The same for another executable of the build, HB_BIN_DIR/PROGRAM.
+GameRun RunGameProcess(const std::string& program, const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& variables,
+                       double timeLimitSeconds);

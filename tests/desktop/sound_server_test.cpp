@@ -24,7 +24,8 @@
 #include "desktop/background_process.h"
 #include "desktop/game_process.h"
 #include "desktop/pulse_server.h"
-#include "desktop/suite_display.h"
+#include "desktop/screenshot_reader.h"
+#include "desktop/xvfb_suite.h"
 #include "engine/audio/sdl/synth/sound_catalogue.h"
 
 namespace fs = std::filesystem;
@@ -156,11 +157,12 @@ class MicrophoneFeed {
   std::thread thread_;
 };
 
-class SoundServerTest : public SuiteDisplay<::testing::Test> {
+// The parameter: the renderer of the windowed runs.
+class SoundServerTest : public XvfbSuite {
  protected:
   void SetUp() override {
-    dir = fs::path(HB_TEST_WORK_DIR) / "desktop/sound" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir = fs::path(HB_TEST_WORK_DIR) / "desktop/sound" / name.substr(0, name.find('/'));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string problem;
@@ -200,8 +202,8 @@ class SoundServerTest : public SuiteDisplay<::testing::Test> {
     std::ofstream(dir / "script.txt") << script;
     std::map<std::string, std::string> env = pulse.ClientEnvironment();
     env.emplace("DISPLAY", xvfb->display());
-    env.emplace("HOVERBIRDS_RENDERER", "software");
-    env.merge(SanitizerSettings("software"));
+    env.emplace("HOVERBIRDS_RENDERER", GetParam());
+    env.merge(SanitizerSettings(GetParam()));
     auto run = std::async(std::launch::async, [&] {
       return RunGameProcess(
           {"--script", (dir / "script.txt").string(), "--prefs", (dir / "prefs.json").string(),
@@ -250,7 +252,7 @@ double RecordingOffset(const Samples& rec, const Moment& tap) {
 
 }  // namespace
 
-TEST_F(SoundServerTest, FlapPointAndDeathSoundWhenTheDumpsSayTheyHappened) {
+TEST_P(SoundServerTest, FlapPointAndDeathSoundWhenTheDumpsSayTheyHappened) {
   const Samples rec = PlayRecorded(WithDumps(
       "0.5 click PlayButton\n1.0 tap 270 300\n1.5 autopilot on\n4.5 autopilot off\n", 75));
   const double offset = RecordingOffset(rec, At(10));
@@ -268,7 +270,7 @@ TEST_F(SoundServerTest, FlapPointAndDeathSoundWhenTheDumpsSayTheyHappened) {
   expectHeard("die", [](const Moment& m) { return !m.birdSimulated; });
 }
 
-TEST_F(SoundServerTest, NothingReachesTheServerOnceTheSoundIsOff) {
+TEST_P(SoundServerTest, NothingReachesTheServerOnceTheSoundIsOff) {
   const Samples rec = PlayRecorded(WithDumps(
       "0.5 click PlayButton\n1.0 tap 270 300\n1.5 autopilot on\n1.6 click SoundButton\n", 40));
   const double offset = RecordingOffset(rec, At(10));
@@ -283,7 +285,7 @@ TEST_F(SoundServerTest, NothingReachesTheServerOnceTheSoundIsOff) {
   EXPECT_LT(Rms(rec, from, to), 0.001);
 }
 
-TEST_F(SoundServerTest, AToneOnTheMicrophoneRaisesTheVoiceBirdAndSilenceLetsItFall) {
+TEST_P(SoundServerTest, AToneOnTheMicrophoneRaisesTheVoiceBirdAndSilenceLetsItFall) {
   std::ofstream(dir / "prefs.json") << R"({"model": 0})";
   MicrophoneFeed microphone(pulse.MicrophonePipe());
   GameRun run = Play(WithDumps("0.5 click PlayButton\n1.0 tap 270 300\n", 30), [&] {
@@ -296,3 +298,5 @@ TEST_F(SoundServerTest, AToneOnTheMicrophoneRaisesTheVoiceBirdAndSilenceLetsItFa
   EXPECT_GT(At(20).birdY, At(13).birdY + 0.5) << "the tone raises the bird";
   EXPECT_LT(At(30).birdY, At(23).birdY - 0.5) << "silence lets it fall";
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, SoundServerTest, ::testing::Values("software"));

@@ -5,10 +5,9 @@
 
 #include "desktop/xvfb_server.h"
 
-// A fixture whose test suite shares one Xvfb server, started before its first test and stopped
-// by its process id after its last.
-template <class Base = ::testing::Test>
-class SuiteDisplay : public Base {
+// A suite of windowed runs, one per renderer (the parameter: "software" or "accelerated"),
+// sharing one Xvfb server with a screen larger than the window.
+class XvfbSuite : public ::testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() {
     xvfb = new XvfbServer;
@@ -16,7 +15,7 @@ class SuiteDisplay : public Base {
     ASSERT_TRUE(xvfb->Start(1080, 1920, problem)) << problem;
   }
   static void TearDownTestSuite() {
-    delete xvfb;
+    delete xvfb;  // stops the server by its process id
     xvfb = nullptr;
   }
 
