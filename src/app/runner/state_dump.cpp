@@ -89,7 +89,7 @@ json ObjectJson(const engine::GameObject& object) {
 json PrefsJson() {
   json prefs = json::object();
   for (const auto& [key, value] : engine::Prefs::Entries()) {
-    std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    std::visit([&prefs, &key = key](const auto& v) { prefs[key] = v; }, value);
   }
   return prefs;
 }
