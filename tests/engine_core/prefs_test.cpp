@@ -95,7 +95,7 @@ TEST_F(PrefsTest, SaveToAnUnwritablePlaceFailsAndSaysSo) {
 
 TEST_F(PrefsTest, UnreadableFilesAreKeptAsideUnderNumberedNames) {
   engine::Log::SetQuiet(true);
-  for (const char* text : {"{not json", "[1]", "{\"a\": 1.5}"}) {
+  for (const char* text : {"{not json", "[1]", "42"}) {
     Write(path, text);
     Prefs::Open(path);
   }
