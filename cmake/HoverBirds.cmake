@@ -24,21 +24,33 @@ function(hb_module name)
   endif()
 endfunction()
 
-# hb_test_suite(NAME [THREADS] LIBS...): one GoogleTest program of every .cpp in the calling
-# folder. THREADS labels its tests "threads": the suites that the ThreadSanitizer build runs.
+# hb_test_suite(NAME [THREADS] [TIMEOUT SECONDS] [FIXTURE NAME] LIBS...): one GoogleTest program
+# of every .cpp in the calling folder. THREADS labels its tests "threads": the suites that the
+# ThreadSanitizer build runs. TIMEOUT (default 30) is the most one of its tests may take in a
+# plain build, three times that under a sanitizer: a hung test fails then instead of holding up
+# the run. FIXTURE: the ctest fixture that its tests need set up first.
 function(hb_test_suite name)
-  cmake_parse_arguments(S "THREADS" "" "" ${ARGN})
+  cmake_parse_arguments(S "THREADS" "TIMEOUT;FIXTURE" "" ${ARGN})
+  if(NOT S_TIMEOUT)
+    set(S_TIMEOUT 30)
+  endif()
+  if(HB_SANITIZE OR HB_TSAN)
+    math(EXPR S_TIMEOUT "${S_TIMEOUT} * 3")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${S_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main
     GTest::gmock)
-  set(labels)
+  set(properties TIMEOUT ${S_TIMEOUT})
   if(S_THREADS)
-    set(labels LABELS threads)
+    list(APPEND properties LABELS threads)
+  endif()
+  if(S_FIXTURE)
+    list(APPEND properties FIXTURES_REQUIRED ${S_FIXTURE})
   endif()
   target_compile_definitions(${name} PRIVATE
     HB_BIN_DIR="${CMAKE_BINARY_DIR}/bin" HB_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${labels})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/render/sdl/art/art_catalogue.h"
+#include "engine/render/sdl/art/drawings.h"
 
 using namespace engine::art;
 
@@ -96,5 +97,23 @@ TEST(Art, BackgroundAndGroundRepeatWithoutASeam) {
     std::vector<int> runs = RunsAround(ground, y);
     ASSERT_GT(runs.size(), 4u);
     for (int run : runs) EXPECT_EQ(run, runs[0]) << "row " << y;
+  }
+}
+
+TEST(Art, TheAppIconIsARoundedTileWithTheYellowBirdAtEverySize) {
+  const Rgba yellow = BirdColour(0);
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    const Picture icon = DrawAppIcon(size);
+    ASSERT_EQ(icon.width(), size);
+    ASSERT_EQ(icon.height(), size);
+    EXPECT_EQ(icon.at(0, 0).a, 0) << "the corners are see-through";
+    EXPECT_EQ(icon.at(size - 1, size - 1).a, 0);
+    EXPECT_EQ(icon.at(size / 2, size / 8).a, 255) << "the tile is opaque";
+    int bird = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) bird += Distance(icon.at(x, y), yellow) < 60;
+    }
+    EXPECT_GT(bird, size * size / 40) << "the bird's yellow body";
   }
 }

@@ -35,6 +35,15 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   return p;
 }
 
+// The text of the temporary file at PATH, which then goes.
+std::string TakeText(const char* path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::remove(path);
+  return text.str();
+}
+
 }  // namespace
 
 GameRun RunGameProcess(const std::vector<std::string>& args,
@@ -45,16 +54,21 @@ GameRun RunGameProcess(const std::vector<std::string>& args,
 GameRun RunGameProcess(const std::string& program, const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& variables,
                        double timeLimitSeconds) {
-  char errPath[] = "/tmp/hb-game-err-XXXXXX";
-  int errFd = mkstemp(errPath);
-  std::vector<std::string> argv = {HB_BIN_DIR "/" + program};
+  return RunProgram(HB_BIN_DIR "/" + program, args, variables, timeLimitSeconds);
+}
+
+GameRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                   const std::map<std::string, std::string>& variables, double timeLimitSeconds) {
+  char outPath[] = "/tmp/hb-game-out-XXXXXX", errPath[] = "/tmp/hb-game-err-XXXXXX";
+  int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
+  std::vector<std::string> argv = {path};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = Environment(variables);
   std::vector<char*> argp = Pointers(argv), envp = Pointers(env);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   pid_t pid = -1;
   GameRun run;
   if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) {
@@ -72,11 +86,9 @@ GameRun RunGameProcess(const std::string& program, const std::vector<std::string
     run.code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
+  close(outFd);
   close(errFd);
-  std::ifstream in(errPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.err = text.str();
-  std::remove(errPath);
+  run.out = TakeText(outPath);
+  run.err = TakeText(errPath);
   return run;
 }

@@ -42,6 +42,24 @@ TEST(UserIdFor, JoinsTheNumbersAndModelAndTakesTheWrappingAbsoluteValue) {
   EXPECT_EQ(UserIdFor(0, "RCV25RVAYWMB", 0), "-2147483648");
 }
 
+TEST(UserIdFor, ANegativeHashGivesItsMagnitude) {
+  struct Case {
+    std::string_view model;
+    std::int32_t subGroupSize;
+    std::u16string joined;
+    std::int32_t hash;
+    const char* id;
+  };
+  const Case cases[] = {
+      {"SM-G991B", 0, u"0SM-G991B0", -1336712461, "1336712461"},
+      {"Mi 11", 64, u"0Mi 1164", -6223492, "6223492"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(UserIdStringHash(c.joined), c.hash) << c.model;
+    EXPECT_EQ(UserIdFor(0, c.model, c.subGroupSize), c.id) << c.model;
+  }
+}
+
 TEST(Utf16, ConvertsBothWaysAndReplacesIllFormedText) {
   EXPECT_EQ(Utf8ToUtf16("aé中😀"), u"aé中😀");
   EXPECT_EQ(Utf16ToUtf8(u"aé中😀"), "aé中😀");

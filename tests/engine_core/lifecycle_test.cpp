@@ -100,6 +100,38 @@ TEST_F(LifecycleTest, TemplatesNeverWakeAndClonesWakeWhenMade) {
   EXPECT_NE(copy.GetComponent<Recorder>(), prefab.GetComponent<Recorder>());
 }
 
+TEST_F(LifecycleTest, InactivePartsOfATemplateStayAsleepInItsCopies) {
+  struct Case {
+    bool templateActive, childActive;
+    Trace woken;  // by the copy's making and the starts after it
+  };
+  const Case cases[] = {
+      {false, true, {}},
+      {true, false, {"tmpl:Awake", "tmpl:OnEnable", "tmpl:Start"}},
+  };
+  for (const Case& c : cases) {
+    Scene fresh;
+    trace.clear();
+    fresh.BeginBuild("t");
+    GameObject& prefab = fresh.CreateTemplate("pair");
+    prefab.AddComponent<Recorder>(&trace, "tmpl");
+    GameObject& part = fresh.Create("part", &prefab.transform());
+    part.AddComponent<Recorder>(&trace, "part");
+    part.SetActive(c.childActive);
+    prefab.SetActive(c.templateActive);
+    fresh.EndBuild();
+
+    GameObject& copy = fresh.Instantiate(prefab);
+    fresh.RunPendingStarts();
+    EXPECT_EQ(trace, c.woken) << c.templateActive;
+    EXPECT_EQ(copy.activeSelf(), c.templateActive);
+    GameObject& copiedPart = copy.transform().GetChild(0)->gameObject();
+    EXPECT_EQ(copiedPart.activeSelf(), c.childActive);
+    EXPECT_FALSE(copiedPart.activeInHierarchy());
+    fresh.Clear();
+  }
+}
+
 TEST_F(LifecycleTest, LookupsFollowHierarchyOrderAndActivity) {
   scene.BeginBuild("t");
   GameObject& root = scene.Create("root");

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -90,4 +91,39 @@ TEST_F(PrefsTest, SaveToAnUnwritablePlaceFailsAndSaysSo) {
   engine::Log::RemoveListener(id);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("error: cannot save preferences", 0), 0u);
+}
+
+TEST_F(PrefsTest, UnreadableFilesAreKeptAsideUnderNumberedNames) {
+  engine::Log::SetQuiet(true);
+  for (const char* text : {"{not json", "[1]", "42"}) {
+    Write(path, text);
+    Prefs::Open(path);
+  }
+  engine::Log::SetQuiet(false);
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"prefs.json.unreadable-1", "prefs.json.unreadable-2",
+                                             "prefs.json.unreadable-3"}));
+}
+
+TEST_F(PrefsTest, OpeningAMissingOrUnreadableFileDropsThePreviousEntries) {
+  for (const char* text : {"", "{not json"}) {
+    Prefs::Open(path);
+    Prefs::SetInt("model", 3);
+    Prefs::SetString("SavedTime", "20240319075034");
+    const std::string other = (dir / "other.json").string();
+    if (*text) Write(other, text);
+    engine::Log::SetQuiet(true);
+    Prefs::Open(other);
+    engine::Log::SetQuiet(false);
+    EXPECT_TRUE(Prefs::Entries().empty()) << (*text ? "unreadable" : "missing");
+    EXPECT_FALSE(Prefs::HasKey("model"));
+  }
+}
+
+TEST_F(PrefsTest, SaveWithoutAFileFails) {
+  Prefs::Open("");
+  Prefs::SetInt("model", 2);
+  EXPECT_FALSE(Prefs::Save());
 }

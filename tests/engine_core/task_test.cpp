@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/lifecycle.h"
@@ -31,6 +32,12 @@ struct Ticker : engine::Cloneable<Ticker> {
     for (;;) {
       ++frames;
       co_await engine::NextFrame{};
+    }
+  }
+  Task WaitsNothing() {
+    for (;;) {
+      ++frames;
+      co_await engine::WaitForSeconds{0};
     }
   }
   // Waits SECONDS of game or real time again and again, noting the time at each end.
@@ -136,6 +143,55 @@ TEST_F(TaskTest, RepeatingCallKeepsItsPeriodAndSurvivesStopAll) {
   EXPECT_EQ(calls, 3);
 }
 
+// What a frame starts, from a task or from a repeating call, waits for the next frame even
+// when it is due at once: a task's part after its first wait, a repeating call without delay.
+TEST_F(TaskTest, WhatAFrameStartsFirstRunsInTheNextFrame) {
+  struct Case {
+    const char* startedBy;
+    bool fromTask;
+  };
+  for (const Case c : {Case{"a task", true}, Case{"a repeating call", false}}) {
+    int calls = 0;
+    bool started = false;
+    auto startBoth = [&] {
+      if (started) return;
+      started = true;
+      ticker->StartTask(ticker->WaitsNothing());
+      ticker->InvokeRepeating([&] { ++calls; }, 0, 1);
+    };
+    Ticker* starter = &scene.Create("starter").AddComponent<Ticker>();
+    if (c.fromTask) {
+      starter->StartTask([](std::function<void()> start) -> Task {
+        co_await engine::NextFrame{};
+        start();
+      }(startBoth));
+    } else {
+      starter->InvokeRepeating(startBoth, 0.05f, 1);
+    }
+    RunFrames(1);
+    ASSERT_TRUE(started) << c.startedBy;
+    EXPECT_EQ(ticker->frames, 1) << c.startedBy << ": only the first part, at its start";
+    EXPECT_EQ(calls, 0) << c.startedBy;
+    RunFrames(1);
+    EXPECT_EQ(ticker->frames, 2) << c.startedBy;
+    EXPECT_EQ(calls, 1) << c.startedBy;
+    TaskScheduler::Clear();
+    ticker->frames = 0;
+  }
+}
+
+TEST_F(TaskTest, RepeatingCallKeepsItsDueTimesAfterALateFrame) {
+  std::vector<double> at;
+  ticker->InvokeRepeating([&] { at.push_back(Time::time()); }, 0.5f, 1.0f);
+  RunFrames(14);      // 1.4 s: a call at 0.5
+  RunFrames(1, 0.4);  // 1.8 s: the call due at 1.5 comes late
+  RunFrames(8);       // 2.6 s: the next is due at 2.5, not 1.8 + 1
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[1], 1.8, 1e-6);
+  EXPECT_NEAR(at[2], 2.5, 1e-6);
+}
+    }
+  }
 // A wait of S ends in the first frame at or after S: the float 0.1 is not left a frame short
 // of its due (6 frames at 60 fps, not 7), and 1.5 s take exactly 45, 90 and 216 frames.
 TEST_F(TaskTest, WaitsEndInTheFirstFrameAtOrAfterTheirTimeAtEveryFrameRate) {

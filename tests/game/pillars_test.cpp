@@ -1,6 +1,9 @@
+#include <string>
 #include <vector>
 
+#include "engine/audio/headless_audio_backend.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/ui/text.h"
 #include "game/zhu_zi_controller.h"
 #include "game/zhu_zi_script.h"
 #include "main_scene_fixture.h"
@@ -14,6 +17,9 @@ class PillarsTest : public MainSceneTest {
   std::vector<ZhuZiScript*>& pool() { return spawner().zhuZiList; }
   float localX(int i) {
     return pool().at(static_cast<std::size_t>(i))->transform().localPosition().x;
+  }
+  engine::Collider2D& collider(int i) {
+    return *bird(i).gameObject().GetComponent<engine::BoxCollider2D>();
   }
   int moving() {
     int count = 0;
@@ -77,6 +83,40 @@ TEST_F(PillarsTest, AfterAContinueFrozenPairsAreHarmlessAndReturnOnePerTickInLis
     EXPECT_EQ(pool().size(), 3u);
   }
   EXPECT_FALSE(bird(0).isDie);
+}
+
+TEST_F(PillarsTest, APillarDeathEndsTheGameOnlyWhenNoOtherBirdInPlayLives) {
+  engine::Prefs::SetInt("model", 2);
+  Load();
+  StartGame();
+  spawner().SpawnOneZhuZi();
+  ZhuZiScript& pair = *pool().at(0);
+  ASSERT_TRUE(pair.canMove);
+  pair.OnTriggerEnter2D(collider(0));
+  EXPECT_TRUE(bird(0).isDie);
+  Frames(5);
+  EXPECT_TRUE(gm().isGameStart) << "the second bird plays on";
+  EXPECT_TRUE(pair.canMove);
+  EXPECT_FALSE(gm().overPanel->activeSelf());
+  pair.OnTriggerEnter2D(collider(1));
+  EXPECT_FALSE(gm().isGameStart);
+  EXPECT_FALSE(pair.canMove);
+}
+
+TEST_F(PillarsTest, PassingAPairPlaysThePointSound) {
+  engine::HeadlessAudioBackend sounds;
+  engine::AudioBackend::SetCurrent(&sounds);
+  engine::LaunchConfig::Current().autopilot = true;
+  Load();
+  gm().PlayBtnClick();
+  for (int frame = 0; frame < 1200 && gm().scoreText->text == "0"; ++frame) Frames(1);
+  ASSERT_EQ(gm().scoreText->text, "1");
+  std::vector<std::string> oneShots;
+  for (const auto& played : sounds.played()) {
+    if (played.oneShot) oneShots.push_back(played.clip);
+  }
+  EXPECT_EQ(oneShots, std::vector<std::string>{"point"});
+  engine::AudioBackend::SetCurrent(nullptr);
 }
 
 TEST_F(PillarsTest, SmallPoolGrowsEvenWithAnIdlePairAndAPassedPairStops) {

@@ -74,6 +74,17 @@ TEST_F(SpriteGetterTest, StoppedLoopResumesWhereItStoppedAfterTheFirstWait) {
   EXPECT_EQ(Record(2), (Shown{{3, "s1"}, {4, "s0"}}));
 }
 
+TEST_F(SpriteGetterTest, StoppedLoopHoldsItsEntryAndSprite) {
+  wings_->StartAnim();
+  Record(2);
+  wings_->StopAnim();
+  const int index = wings_->currentIndex;
+  const std::string sprite = renderer_->sprite.name;
+  Seconds(0.35);  // past the wait in which the loop was stopped
+  EXPECT_EQ(wings_->currentIndex, index);
+  EXPECT_EQ(renderer_->sprite.name, sprite);
+}
+
 TEST_F(SpriteGetterTest, OnceStopsTheLoopPlaysFromTheStartAndKeepsTheLastSprite) {
   wings_->skin1Sprites = {{"s0"}, {"s1"}, {"s2"}};
   wings_->frames = {2, 1, 0, 1};
@@ -127,6 +138,19 @@ TEST_F(SpriteGetterTest, GetSpriteLogsItsArithmetic) {
   EXPECT_TRUE(wings_->GetSprite(45).empty());  // no division by zero
   engine::Log::RemoveListener(id);
   EXPECT_EQ(lines, std::vector<std::string>{"45/20%5 = 2"});
+}
+
+TEST_F(SpriteGetterTest, GetSpriteWrapsTheFrameNumberOverTheSequence) {
+  wings_->frameGap = 3;  // frames {0, 1, 2, 1, 0} over s0, s1, s2
+  struct Case {
+    int frame;
+    const char* sprite;
+  };
+  // Past the first wrap a modulus of 3 (the sprites) or 4 would pick another sprite.
+  for (const Case c : {Case{8, "s2"}, Case{14, "s0"}, Case{17, "s0"}, Case{20, "s1"},
+                       Case{23, "s2"}, Case{29, "s0"}, Case{35, "s1"}}) {
+    EXPECT_EQ(wings_->GetSprite(c.frame).name, c.sprite) << c.frame;
+  }
 }
 
 }  // namespace

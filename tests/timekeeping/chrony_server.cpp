@@ -21,12 +21,7 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-std::string ChronyServer::Binary() {
-  for (const char* path : {"/usr/sbin/chronyd", "/usr/bin/chronyd", "/sbin/chronyd"}) {
-    if (access(path, X_OK) == 0) return path;
-  }
-  return {};
-}
+std::string ChronyServer::Binary() { return access(HB_CHRONYD, X_OK) == 0 ? HB_CHRONYD : ""; }
 
 ChronyServer::ChronyServer() {
   std::string pattern = (fs::temp_directory_path() / "hb-chrony-XXXXXX").string();
@@ -35,7 +30,7 @@ ChronyServer::ChronyServer() {
     return;
   }
   dir_ = pattern;
-  // chronyd started as root drops to its own user, which must still write its files here.
+  // chronyd started as root drops to nobody, which must still write its files here.
   fs::permissions(dir_, fs::perms::all);
   std::string entry = ClosedPortEntry();
   port_ = std::stoi(entry.substr(entry.find(':') + 1));
@@ -79,7 +74,13 @@ bool ChronyServer::Spawn() {
   const std::string output = (dir_ / "chronyd.out").string();
   // -4: IPv4 only, -x: never touch the system clock, -d: stay in the foreground.
   std::vector<std::string> args = {binary, "-4", "-x", "-d", "-f", conf};
-  if (geteuid() != 0) args.push_back("-U");
+  // As root it drops its rights to nobody (the package's own user is not there: the package is
+  // unpacked, not installed); otherwise it must be told not to expect root.
+  if (geteuid() == 0) {
+    args.insert(args.end(), {"-u", "nobody"});
+  } else {
+    args.push_back("-U");
+  }
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

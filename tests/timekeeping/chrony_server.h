@@ -8,7 +8,7 @@
 // no clock; stopped by its process id.
 class ChronyServer {
  public:
-  // Where chronyd is installed; empty when it is not.
+  // The chronyd unpacked for the tests by scripts/setup test; empty when it is not there.
   static std::string Binary();
 
   // Starts chronyd and waits until it answers; Problem() tells why when it does not.

@@ -20,8 +20,8 @@ class ChronyTest : public TimeTest {
 };
 
 TEST_F(ChronyTest, BothPoolsReadTheTimeOfARealServer) {
-  if (ChronyServer::Binary().empty())
-    GTEST_SKIP() << "chronyd is not installed (scripts/setup installs chrony)";
+  ASSERT_NE(ChronyServer::Binary(), "")
+      << HB_CHRONYD << " is missing: scripts/setup test unpacks it";
   ChronyServer chrony;
   ASSERT_EQ(chrony.Problem(), "");
   engine::WallClock::UseSystem();

@@ -1,40 +1,12 @@
 #include "engine/render/sdl/screenshot.h"
 
 #include <SDL.h>
-#include <png.h>
 
-#include <cstdio>
 #include <vector>
 
+#include "engine/render/sdl/png_file.h"
+
 namespace engine {
-namespace {
-
-// Writes WIDTH x HEIGHT RGBA rows as a PNG file (libpng, which the font library loads anyway).
-bool WritePng(const std::string& path, int width, int height, const std::vector<Uint8>& rgba,
-              std::string& problem) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    problem = "cannot open the file";
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = info && !setjmp(png_jmpbuf(png));
-  if (ok) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, rgba.data() + static_cast<std::size_t>(y) * width * 4);
-    png_write_end(png, nullptr);
-  }
-  png_destroy_write_struct(&png, &info);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) problem = "cannot write the PNG data";
-  return ok;
-}
-
-}  // namespace
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string& problem) {
   int width = 0, height = 0;
@@ -48,7 +20,7 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
     return false;
   }
   for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window has no see-through pixels
-  return WritePng(path, width, height, rgba, problem);
+  return WritePng(path, width, height, rgba.data(), problem);
 }
 
 }  // namespace engine

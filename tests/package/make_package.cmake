@@ -1,0 +1,16 @@
+# cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=DIR -P make_package.cmake
+# Makes the build's Debian package in DIR and unpacks it into DIR/root.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${CPACK} --config ${CONFIG} -B ${OUT} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cpack failed")
+endif()
+file(GLOB debs ${OUT}/*.deb)
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack made ${count} .deb files: ${debs}")
+endif()
+execute_process(COMMAND dpkg-deb -x ${debs} ${OUT}/root RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "dpkg-deb -x ${debs} failed")
+endif()
