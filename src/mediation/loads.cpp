@@ -57,7 +57,8 @@ void Expire(SdkCore& core, Slot& slot, std::uint64_t adId) {
   if (slot.format == AdFormat::Banner && slot.shown) return;  // on screen; refreshes renew it
   core.Debug("cached ad of " + slot.placementId + " expired");
   slot.cached.reset();
-  if (slot.autoLoad) StartLoad(core, slot);
+  // A hidden banner fetches a fresh creative, or showing it again would show nothing for good.
+  if (slot.autoLoad || slot.format == AdFormat::Banner) StartLoad(core, slot);
 }
 
 void FinishLoad(SdkCore& core, Slot& slot, std::uint64_t token, const AuctionResult& result) {

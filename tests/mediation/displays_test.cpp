@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mediation/sdk_fixture.h"
 
 using namespace mediation;
@@ -63,6 +65,25 @@ TEST_F(Displays, ABannerRefreshesWhileShownAndItsCloseButtonHidesIt) {
   EXPECT_TRUE(Overlay().banners.empty());
   sdk->banner().ShowAgain(kBanner);
   EXPECT_TRUE(Overlay().banners.empty());
+}
+
+// A menu banner shown for a moment each game and hidden through play, for far longer than an ad
+// stays cached: it must come back every time.
+TEST_F(Displays, ABannerHiddenPastTheCacheTimeStillComesBackOnEveryShow) {
+  sdk->banner().Load(kBanner, {});
+  Advance(1);
+  sdk->banner().Show(kBanner, AdRect{0, 1770, 1080, 150, true});
+  for (int game = 0; game < 12; ++game) {  // 12 x 57 s, the cache time is 100 s
+    if (game > 0) sdk->banner().ShowAgain(kBanner);
+    Advance(2);
+    ASSERT_EQ(Overlay().banners.size(), 1u) << "game " << game;
+    sdk->banner().Hide(kBanner);
+    Advance(55);
+    EXPECT_TRUE(Overlay().banners.empty());
+  }
+  const Names_ names = Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Banner.onAdImpress"), 12);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Banner.onAdLoadFail"), 0);
 }
 
 NativeLayout BandLayout() {
