@@ -212,6 +212,23 @@ TEST_F(AdapterTest, NativeLoadsOnceAMinuteAndItsCloseButtonRemovesTheAd) {
   }));
 }
 
+// The wrapper subscribes its handlers again on every load that goes ahead and never removes
+// them, so the handlers of a long run grow with its native loads (one a minute at most).
+TEST_F(AdapterTest, EveryNativeLoadThatGoesAheadAddsItsHandlersOnceMore) {
+  Build(false);
+  adapter->Init();
+  const mediation::NativeEvents& events = sdk->native().events();
+  const std::size_t loads = events.onAdLoad.subscriptions();
+  const std::size_t closes = events.onAdCloseButtonTapped.subscriptions();
+  for (int load = 0; load < 3; ++load) {
+    Seconds(60.1);
+    adapter->LoadNativeAd();
+    adapter->LoadNativeAd();  // dropped: too early
+  }
+  EXPECT_EQ(events.onAdLoad.subscriptions(), loads + 3);
+  EXPECT_EQ(events.onAdCloseButtonTapped.subscriptions(), closes + 3);
+}
+
 TEST(AdsSdkBase, TheBaseIsADoNothingAdapter) {
   AdsSDKBase base;
   bool called = false;
