@@ -190,8 +190,7 @@ TEST_F(TaskTest, RepeatingCallKeepsItsDueTimesAfterALateFrame) {
   EXPECT_NEAR(at[1], 1.8, 1e-6);
   EXPECT_NEAR(at[2], 2.5, 1e-6);
 }
-    }
-  }
+
 // A wait of S ends in the first frame at or after S: the float 0.1 is not left a frame short
 // of its due (6 frames at 60 fps, not 7), and 1.5 s take exactly 45, 90 and 216 frames.
 TEST_F(TaskTest, WaitsEndInTheFirstFrameAtOrAfterTheirTimeAtEveryFrameRate) {
