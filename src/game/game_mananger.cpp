@@ -15,6 +15,7 @@
 #include "game/background_scroller.h"
 #include "game/bird_fly.h"
 #include "game/zhu_zi_controller.h"
+#include "ui/set_panel.h"
 #include "ui/tools.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/task.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 
@@ -14,6 +15,7 @@ class Text;
 
 class BackgroundScroller;
 class BirdFly;
+class SetPanel;
 class ZhuZiController;
 
 // The controller of the main play scene: the menu, the ready screen, the running game, the game
@@ -27,7 +29,7 @@ class GameMananger : public engine::Component {
   ZhuZiController* zhuZiController = nullptr;
   BackgroundScroller* backgroundScroller = nullptr;
   BackgroundScroller* groundScroller = nullptr;
-  engine::Component* setPanel = nullptr;  // the settings panel's component, when the scene has one
+  SetPanel* setPanel = nullptr;  // the settings panel, when the scene has one
   engine::GameObject* mainPanel = nullptr;
   engine::GameObject* tut = nullptr;
   engine::GameObject* score = nullptr;
@@ -74,12 +76,26 @@ class GameMananger : public engine::Component {
   int LiveCount() const;
   void GetScore();
 
-  void PlayAutoVideoAd();
+  // The rewarded-ad quota and the reload timer.
+  void ReLoadAdCount();    // the key of today's local date; playAdCount re-read
+  int LoadPlayAdCount();   // the count under the key as last computed, 0 when absent
+  void SavePlayAdCount(int count);
+  // Replaces the countdown with one of DELAYTIME seconds before the next load; at the
+  // day's cap shows the cap message instead.
+  void TryLoadAd(float delayTime);
+  // The close of a rewarded video: continues the game (store build) or counts it and
+  // paces the next load.
+  void OnAdFinish(bool isReward);
+  void PlayVideoAd();      // a ready video, else nothing
+  void PlayAutoVideoAd();  // a ready auto-loaded video, else nothing
+  int PlayAdCount() const { return playAdCount; }
+  void PlayAdCount(int count) { playAdCount = count; }
 
  private:
   void LoadModel();
   void UpdatePlayerCountUI();
   void InitAd();
+  engine::Task LoadRewardAdDelay(float time);
   void FirstTap();
   void TapStrip(float pointerX);
   void StartScrollers();

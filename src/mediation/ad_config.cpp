@@ -1,5 +1,5 @@
-// Reads the ad configuration (config/ads.json describes the members). Problems name the file
-// and the field, never a field's value: the app key is a credential.
+// Reads the ad configuration (ad_config.h describes the members, config/ads.json shows them).
+// Problems name the file and the field, never a field's value: the app key is a credential.
 #include "mediation/ad_config.h"
 
 #include <cstdlib>
@@ -83,6 +83,8 @@ AdSource ReadSource(const json& item, const std::string& field) {
     if (source.minLatency < 0 || source.maxLatency < source.minLatency || source.maxLatency > 600)
       throw FieldError{where, "not 0 <= min <= max <= 600"};
   }
+  // A bid is the real-time price; a waterfall price is the one set for the source.
+  source.precision = source.bidding ? "exact" : "publisher_defined";
   if (item.contains("precision")) {
     source.precision = Text(item["precision"], field + ".precision");
     static const std::set<std::string> kPrecisions = {"publisher_defined", "estimated", "exact"};

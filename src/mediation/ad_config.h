@@ -15,7 +15,7 @@ struct AdSource {
   double fillRate = 1;            // 0..1, the chance a request fills
   double minLatency = 0.2;        // seconds a request takes, drawn in [min, max]
   double maxLatency = 0.5;
-  std::string precision = "publisher_defined";
+  std::string precision = "publisher_defined";  // read: "exact" for a bidding source
   std::string currency = "USD";
 };
 

@@ -43,6 +43,9 @@ struct AdRect {
   int width = 0;
   int height = 0;
   bool pixels = true;
+  bool Contains(int px, int py) const {
+    return px >= x && px < x + width && py >= y && py < y + height;
+  }
 };
 
 // Ordered text-to-text view of an ad-information record.

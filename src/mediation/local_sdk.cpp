@@ -2,96 +2,174 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+#include "mediation/banners.h"
+#include "mediation/loads.h"
+#include "mediation/local_facilities.h"
+#include "mediation/natives.h"
+#include "mediation/status.h"
+#include "mediation/videos.h"
+
 namespace mediation {
 namespace {
 
-// First cut: the facilities answer "nothing loaded"; the engine behind them follows.
-struct Rewarded : RewardedVideo {
-  bool IsReady(const std::string&) override { return false; }
-  void Load(const std::string&, const Extras&) override {}
-  void Show(const std::string&) override {}
-  std::string CheckStatus(const std::string&) override { return R"({"isLoading":false,"isReady":false})"; }
-  RewardedEvents& events() override { return ev; }
-  RewardedEvents ev;
-};
-struct AutoRewarded : AutoRewardedVideo {
-  bool IsReady(const std::string&) override { return false; }
-  void SetLocalExtras(const std::string&, const Extras&) override {}
-  void AddPlacements(const std::vector<std::string>&) override {}
-  void Show(const std::string&) override {}
-  std::string CheckStatus(const std::string&) override { return R"({"isLoading":false,"isReady":false})"; }
-  RewardedEvents& events() override { return ev; }
-  RewardedEvents ev;
-};
-struct Inter : AutoInterstitial {
-  bool IsReady(const std::string&) override { return false; }
-  void SetLocalExtras(const std::string&, const Extras&) override {}
-  void AddPlacements(const std::vector<std::string>&) override {}
-  void Show(const std::string&) override {}
-  InterstitialEvents& events() override { return ev; }
-  InterstitialEvents ev;
-};
-struct Ban : Banner {
-  void Load(const std::string&, const ObjectExtras&) override {}
-  void Show(const std::string&, BannerPosition) override {}
-  void Show(const std::string&, const AdRect&) override {}
-  void ShowAgain(const std::string&) override {}
-  void Hide(const std::string&) override {}
-  void Clean(const std::string&) override {}
-  BannerEvents& events() override { return ev; }
-  BannerEvents ev;
-};
-struct Nat : Native {
-  bool IsReady(const std::string&) override { return false; }
-  void Load(const std::string&, const ObjectExtras&) override {}
-  void Render(const std::string&, const NativeViewRef&) override {}
-  void CleanView(const std::string&, const NativeViewRef&) override {}
-  NativeEvents& events() override { return ev; }
-  NativeEvents ev;
-};
+using Lock = std::lock_guard<std::mutex>;
+
+// Compares without stopping at the first difference, so timing tells nothing of the key.
+bool SameSecret(const std::string& a, const std::string& b) {
+  unsigned difference = a.size() == b.size() ? 0 : 1;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) difference |= a[i] ^ b[i];
+  return difference == 0;
+}
+
+// Why Init with these credentials fails; empty when it succeeds. Never holds the key.
+std::string InitProblem(const SdkCore& core, const std::string& appId, const std::string& appKey) {
+  if (!core.adsOn) return "ads are off";
+  if (!IsAppId(appId)) return "the app id is not a followed by 13 lower-case hexadecimal digits";
+  if (!IsAppKey(appKey)) return "the app key is not 32 lower-case hexadecimal digits";
+  if (appId != core.config.appId) return "the app id is not the configured app's";
+  if (!SameSecret(appKey, core.config.appKey)) return "the app key does not match the app";
+  return {};
+}
 
 }  // namespace
 
 struct LocalSdk::Impl {
-  AdConfig config;
-  bool adsOn = false;
-  Rewarded rewarded;
-  AutoRewarded autoRewarded;
-  Inter interstitial;
-  Ban banner;
-  Nat native;
+  Impl(AdConfig config, bool adsOn, std::uint64_t seed)
+      : core(std::move(config), adsOn, seed),
+        rewarded(core),
+        autoRewarded(core),
+        interstitial(core),
+        banner(core),
+        native(core) {}
+  SdkCore core;
+  LocalRewardedVideo rewarded;
+  LocalAutoRewardedVideo autoRewarded;
+  LocalAutoInterstitial interstitial;
+  LocalBanner banner;
+  LocalNative native;
 };
 
-LocalSdk::LocalSdk() : impl_(std::make_unique<Impl>()) {}
-LocalSdk::LocalSdk(AdConfig config) : impl_(std::make_unique<Impl>()) {
-  impl_->config = std::move(config);
-  impl_->adsOn = true;
-}
+LocalSdk::LocalSdk() : impl_(std::make_unique<Impl>(AdConfig{}, false, 1)) {}
+LocalSdk::LocalSdk(AdConfig config, std::uint64_t seed)
+    : impl_(std::make_unique<Impl>(std::move(config), true, seed)) {}
 LocalSdk::~LocalSdk() = default;
 
-const AdConfig& LocalSdk::config() const { return impl_->config; }
-bool LocalSdk::adsOn() const { return impl_->adsOn; }
-void LocalSdk::SetChannel(const std::string&) {}
-void LocalSdk::SetLogDebug(bool) {}
-void LocalSdk::Init(const std::string&, const std::string&) {}
+const AdConfig& LocalSdk::config() const { return impl_->core.config; }
+bool LocalSdk::adsOn() const { return impl_->core.adsOn; }
+
+void LocalSdk::SetChannel(const std::string& channel) {
+  Lock lock(impl_->core.thread.mutex());
+  impl_->core.channel = channel;
+}
+
+void LocalSdk::SetLogDebug(bool debug) {
+  Lock lock(impl_->core.thread.mutex());
+  impl_->core.debug = debug;
+}
+
+void LocalSdk::Init(const std::string& appId, const std::string& appKey) {
+  SdkCore& core = impl_->core;
+  Lock lock(core.thread.mutex());
+  core.initProblem = InitProblem(core, appId, appKey);
+  core.initialised = core.initProblem.empty();
+  if (!core.initialised) {
+    // With ads off the configuration's own error line has said why.
+    if (core.adsOn) engine::Log::Error("mediation: Init failed: " + core.initProblem);
+    return;
+  }
+  core.Debug("initialised app " + appId + " on channel \"" + core.channel + "\"");
+  StartWaitingLoads(core);
+}
+
 RewardedVideo& LocalSdk::rewardedVideo() { return impl_->rewarded; }
 AutoRewardedVideo& LocalSdk::autoRewardedVideo() { return impl_->autoRewarded; }
 AutoInterstitial& LocalSdk::autoInterstitial() { return impl_->interstitial; }
 Banner& LocalSdk::banner() { return impl_->banner; }
 Native& LocalSdk::native() { return impl_->native; }
-void LocalSdk::AdvanceTo(double) {}
-void LocalSdk::SetViewerMode(ViewerMode) {}
-void LocalSdk::CloseShowing() {}
-void LocalSdk::ClickShowing() {}
-void LocalSdk::SetFill(bool) {}
-void LocalSdk::SetPlayFail(bool) {}
-bool LocalSdk::Press(int, int) { return false; }
-bool LocalSdk::CoversScreen() const { return false; }
-void LocalSdk::ReadOverlay(AdOverlay& out) const {
-  out.hasVideo = false;
-  out.banners.clear();
-  out.natives.clear();
+
+void LocalSdk::AdvanceTo(double realSeconds) { impl_->core.thread.AdvanceTo(realSeconds); }
+
+void LocalSdk::SetViewerMode(ViewerMode mode) {
+  Lock lock(impl_->core.thread.mutex());
+  impl_->core.viewer = mode;
 }
-nlohmann::json LocalSdk::StateJson() const { return {{"initialised", false}, {"showing", nullptr}}; }
+
+void LocalSdk::SetScreenSize(int width, int height) {
+  Lock lock(impl_->core.thread.mutex());
+  impl_->core.screenWidth = width;
+  impl_->core.screenHeight = height;
+}
+
+void LocalSdk::CloseShowing() {
+  Lock lock(impl_->core.thread.mutex());
+  CloseVideo(impl_->core);
+}
+
+void LocalSdk::ClickShowing() {
+  Lock lock(impl_->core.thread.mutex());
+  ClickVideo(impl_->core);
+}
+
+void LocalSdk::SetFill(bool fill) {
+  Lock lock(impl_->core.thread.mutex());
+  impl_->core.fill = fill;
+}
+
+void LocalSdk::SetPlayFail(bool playFail) {
+  Lock lock(impl_->core.thread.mutex());
+  impl_->core.playFail = playFail;
+}
+
+bool LocalSdk::Press(int x, int y) {
+  SdkCore& core = impl_->core;
+  Lock lock(core.thread.mutex());
+  if (core.video) return true;
+  return PressNative(core, x, y) || PressBanner(core, x, y);
+}
+
+bool LocalSdk::CoversScreen() const {
+  Lock lock(impl_->core.thread.mutex());
+  return impl_->core.video.has_value();
+}
+
+void LocalSdk::ReadOverlay(AdOverlay& out) const {
+  const SdkCore& core = impl_->core;
+  Lock lock(impl_->core.thread.mutex());
+  out.hasVideo = core.video.has_value();
+  if (core.video) {
+    const double now = core.thread.now();
+    out.video.format = core.video->slot->format;
+    out.video.placementId = core.video->slot->placementId;
+    out.video.sourceName = core.video->sourceName;
+    out.video.secondsTotal = core.video->endsAt - core.video->startedAt;
+    out.video.secondsLeft = std::max(0.0, core.video->endsAt - now);
+    out.video.secondsShown = now - core.video->startedAt;
+  }
+  std::size_t banners = 0;
+  for (const auto& [key, slot] : core.slots) {
+    if (slot.format != AdFormat::Banner || !BannerVisible(slot)) continue;
+    if (out.banners.size() <= banners) out.banners.emplace_back();
+    ShownBanner& shown = out.banners[banners++];
+    shown.placementId = slot.placementId;
+    shown.sourceName = slot.cached->sourceName;
+    shown.rect = slot.rect;
+    shown.closeButton = BannerCloseButton(slot.rect);
+  }
+  out.banners.resize(banners);
+  out.natives.resize(core.natives.size());
+  for (std::size_t i = 0; i < core.natives.size(); ++i) {
+    const NativeShow& show = core.natives[i];
+    out.natives[i].placementId = show.slot->placementId;
+    out.natives[i].sourceName = show.sourceName;
+    out.natives[i].layout = show.layout;
+    out.natives[i].dislikeButton = NativeDislikeButton(show.layout);
+  }
+}
+
+nlohmann::json LocalSdk::StateJson() const {
+  Lock lock(impl_->core.thread.mutex());
+  return StateOf(impl_->core);
+}
 
 }  // namespace mediation

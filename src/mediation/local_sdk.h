@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,13 +31,15 @@ struct ShowingVideo {
 struct ShownBanner {
   std::string placementId;
   std::string sourceName;
-  AdRect rect;  // screen pixels, origin top left
+  AdRect rect;         // screen pixels, origin top left
+  AdRect closeButton;  // inside RECT, at its top right
 };
 
 struct ShownNative {
   std::string placementId;
   std::string sourceName;
   NativeLayout layout;  // the parent in screen pixels, the rest relative to it
+  AdRect dislikeButton;  // screen pixels, clipped to the parent
 };
 
 /// What the SDK has on screen now; read by the main thread to draw it.
@@ -53,11 +56,15 @@ enum class ViewerMode {
   Person  // a person closes it with the close button (the desktop window)
 };
 
+/// Every operation may be called from any thread; events are raised on the SDK's own thread,
+/// and only while AdvanceTo runs. Handlers may call the SDK's operations but must not wait for
+/// the main thread.
 class LocalSdk : public Sdk {
  public:
   /// Ads off: every ready query false, every load fails with an error event.
   LocalSdk();
-  explicit LocalSdk(AdConfig config);
+  /// SEED makes the sources' fills and latencies reproducible (the engine's --seed).
+  explicit LocalSdk(AdConfig config, std::uint64_t seed = 1);
   ~LocalSdk() override;  // stops the SDK thread
 
   const AdConfig& config() const;
@@ -80,12 +87,16 @@ class LocalSdk : public Sdk {
 
   // The viewer.
   void SetViewerMode(ViewerMode mode);
+  /// The screen in pixels (default 540 x 960): where the top and bottom banner positions are.
+  void SetScreenSize(int width, int height);
   void CloseShowing();   // the close button of the showing video, or nothing
   void ClickShowing();   // a click on the showing video, or nothing
   void SetFill(bool fill);          // later loads of every source fill (true) or fail
   void SetPlayFail(bool playFail);  // later shows fail to play
-  /// A press at a screen pixel: true when an ad took it (a showing video takes every press; a
-  /// banner or native ad the presses inside it, its close/dislike button closing it).
+  /// A press at a screen pixel: true when an ad took it. A showing video takes every press and
+  /// does nothing with it (its close button is the drawing side's to find: CloseShowing); a
+  /// banner or native ad takes the presses inside it: a click, or on its close (dislike) button
+  /// the close event, which also hides a banner.
   bool Press(int x, int y);
   bool CoversScreen() const;        // a video is showing: the game gets no input
   void ReadOverlay(AdOverlay& out) const;  // reuses OUT's buffers

@@ -66,7 +66,8 @@ class Native {
   virtual ~Native() = default;
   virtual bool IsReady(const std::string& placementId) = 0;
   virtual void Load(const std::string& placementId, const ObjectExtras& extras) = 0;
-  /// Shows the cached ad of the placement in VIEW's layout (a view shows one ad at a time).
+  /// Shows the cached ad of the placement in VIEW's layout, as the layout is at this call (a
+  /// view shows one ad at a time).
   virtual void Render(const std::string& placementId, const NativeViewRef& view) = 0;
   virtual void CleanView(const std::string& placementId, const NativeViewRef& view) = 0;
   virtual NativeEvents& events() = 0;

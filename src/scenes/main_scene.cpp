@@ -1,26 +1,21 @@
 #include "scenes/main_scene.h"
 
 #include "ads/sdk_manager.h"
-#include "app/runner/script_commands.h"
 #include "engine/core/scene.h"
 #include "engine/platform/launch_config.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/runtime/script/script_commands.h"
 #include "game/autopilot.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
 #include "game/zhu_zi_controller.h"
+#include "scenes/ads_objects.h"
+#include "scenes/main_menu_link.h"
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/point_lane.h"
 
 namespace {
-
-// The ad manager lives across scene loads: the first load makes it.
-void EnsureAdManager(engine::Scene& scene) {
-  if (SdkManager::Instance) return;
-  engine::GameObject& object = scene.Create("SdkManager");
-  object.AddComponent<SdkManager>();
-  scene.DontDestroyOnLoad(object);
-}
 
 void Wire(GameMananger& gm, const MainWorld& world, const MainScreens& screens) {
   gm.isDebug = engine::LaunchConfig::Current().debug;
@@ -53,11 +48,15 @@ void RegisterAutopilotCommand() {
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-  EnsureAdManager(scene);
+  SdkManager& manager = BuildAdManager(scene);
   MainWorld world = BuildMainWorld(scene);
   auto& gm = scene.Create("GameMananger").AddComponent<GameMananger>();
   MainScreens screens = BuildMainScreens(scene, gm);
   Wire(gm, world, screens);
+  BuildSettings(scene, *screens.canvas, gm, manager);
+  BuildAdPlacements(scene, gm, screens);
+  BuildPointLane(scene, gm);
+  AddClassicMenuButton(scene);
   scene.Create("Autopilot").AddComponent<Autopilot>();
 }
 

@@ -20,6 +20,7 @@ struct MainWorld {
 };
 
 struct MainScreens {
+  engine::GameObject* canvas = nullptr;
   engine::GameObject* mainPanel = nullptr;
   engine::GameObject* tut = nullptr;
   engine::GameObject* score = nullptr;

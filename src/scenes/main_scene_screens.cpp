@@ -1,76 +1,24 @@
 // The screens of the main scene on one canvas: menu, tap hint, score, game over, status line.
-#include <functional>
 #include <string>
 
 #include "engine/core/scene.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 #include "game/game_mananger.h"
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/main_scene_tuning.h"
-#include "ui/ui_mananger.h"
+#include "scenes/main_scene_ui.h"
 
 namespace {
 
 using engine::Vector2;
-
-constexpr Vector2 kFullScreen{540, 960};
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kInk{0.33f, 0.22f, 0.13f, 1};
-
-engine::GameObject& UiObject(engine::Scene& scene, engine::GameObject& parent, std::string name,
-                             Vector2 position, Vector2 size) {
-  engine::GameObject& object = scene.Create(std::move(name), &parent.transform());
-  auto& rect = object.AddComponent<engine::UiRect>();
-  rect.position = position;
-  rect.size = size;
-  return object;
-}
-
-// A full-screen panel that fades in and out as a whole.
-engine::GameObject& Panel(engine::Scene& scene, engine::GameObject& canvas, const char* name,
-                          bool shown) {
-  engine::GameObject& panel = UiObject(scene, canvas, name, {}, kFullScreen);
-  auto& group = panel.AddComponent<engine::CanvasGroup>();
-  panel.AddComponent<UIMananger>().canvasGroup = &group;
-  panel.SetActive(shown);
-  return panel;
-}
-
-engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                    std::string text, Vector2 position, int fontSize,
-                    engine::Color color = kWhite) {
-  engine::GameObject& object = UiObject(scene, parent, name, position, {500, fontSize * 1.5f});
-  auto& label = object.AddComponent<engine::Text>();
-  label.text = std::move(text);
-  label.fontSize = fontSize;
-  label.color = color;
-  label.bold = true;
-  return label;
-}
-
-engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                       const char* sprite, Vector2 position) {
-  const engine::Sprite art = main_scene_art::Sprite(sprite);
-  engine::GameObject& object = UiObject(scene, parent, name, position, art.pixelSize);
-  auto& image = object.AddComponent<engine::Image>();
-  image.sprite = art;
-  return image;
-}
-
-void ButtonOn(engine::Scene& scene, engine::GameObject& parent, const char* name, std::string text,
-              Vector2 position, Vector2 size, std::function<void()> click) {
-  engine::GameObject& object = UiObject(scene, parent, name, position, size);
-  object.AddComponent<engine::Image>().sprite = main_scene_art::Sprite("button");
-  object.AddComponent<engine::Button>().onClick.AddListener(std::move(click));
-  auto& label = Label(scene, object, "label", std::move(text), {}, 26, kInk);
-  label.gameObject().GetComponent<engine::UiRect>()->size = size;
-}
+using main_scene_ui::ButtonOn;
+using main_scene_ui::kInk;
+using main_scene_ui::Label;
+using main_scene_ui::Panel;
+using main_scene_ui::Picture;
 
 void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm, MainScreens& s) {
   s.mainPanel = &Panel(scene, canvas, "mainPanel", true);
@@ -124,6 +72,7 @@ MainScreens BuildMainScreens(engine::Scene& scene, GameMananger& gm) {
   engine::GameObject& canvas = scene.Create("Canvas");
   canvas.AddComponent<engine::Canvas>();
   MainScreens screens;
+  screens.canvas = &canvas;
   BuildMenu(scene, canvas, gm, screens);
   BuildHintAndScore(scene, canvas, screens);
   BuildGameOver(scene, canvas, gm, screens);

@@ -1,5 +1,9 @@
 #include "scenes/register_scenes.h"
 
+#include "scenes/classic_scene.h"
 #include "scenes/main_scene.h"
 
-void RegisterScenes() { RegisterMainScene(); }
+void RegisterScenes() {
+  RegisterMainScene();
+  RegisterClassicScenes();
+}

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/runner/builtin_commands.h"
 #include "app/runner/run_game.h"
 
 extern char** environ;
@@ -72,12 +73,14 @@ std::vector<std::string> ChildEnvironment(const std::string& dir) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
-    for (const char* drop : {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME="}) {
+    for (const char* drop :
+         {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="}) {
       if (entry.rfind(drop, 0) == 0) entry.clear();
     }
     if (!entry.empty()) env.push_back(entry);
   }
   env.push_back("XDG_DATA_HOME=" + dir + "/xdg");
+  env.push_back("XDG_CONFIG_HOME=" + dir + "/config");
   return env;
 }
 
@@ -160,3 +163,8 @@ RunResult RunProcess(const std::string& program, const std::vector<std::string>&
                      const std::string& dir) {
   return ChildProcess(program, args, dir).Wait();
 }
+
+namespace {
+// Scripts parsed by the tests know the commands every run knows.
+const bool builtinsRegistered = (RegisterBuiltinCommands(), true);
+}  // namespace

@@ -13,7 +13,8 @@ TEST(RunOptions, ReadsEveryOption) {
       {"--headless", "--script",    "s.txt",   "--seconds", "2.5",     "--fps=30",
        "--screen",   "720x1280",    "--scene", "Other",     "--prefs", "p.json",
        "--log",      "l.txt",       "--seed",  "42",        "--clock", "2024-03-19T07:49:04.250",
-       "--debug",    "--autopilot", "--dump",  "d.json"},
+       "--debug",    "--autopilot", "--dump",  "d.json",    "--ad-config", "ads.json",
+       "--ad-viewer", "skip"},
       o, problem))
       << problem;
   EXPECT_TRUE(o.headless);
@@ -32,6 +33,8 @@ TEST(RunOptions, ReadsEveryOption) {
   EXPECT_TRUE(o.debug);
   EXPECT_TRUE(o.autopilot);
   EXPECT_EQ(o.dumpPath, "d.json");
+  EXPECT_EQ(o.adConfigPath, "ads.json");
+  EXPECT_EQ(o.adViewer, mediation::ViewerMode::Skip);
   EXPECT_FALSE(o.help);
 }
 
@@ -88,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{{"--scene", "Nowhere"}, "--scene: no scene named 'Nowhere'"},
         BadOptions{{"--headless=yes"}, "--headless: takes no value"},
         BadOptions{{"--script", "--debug"}, "--script: missing value"},
-        BadOptions{{"--log", ""}, "--log"}));
+        BadOptions{{"--log", ""}, "--log"},
+        BadOptions{{"--ad-viewer", "person"}, "--ad-viewer: expected watch or skip"},
+        BadOptions{{"--ad-config"}, "--ad-config: missing value"}));
 
 TEST(RunOptions, AnUnopenableLogIsABadOptionToo) {
   RegisterRunnerTestScene();
@@ -109,7 +114,8 @@ TEST(RunOptions, HelpListsEveryOptionAndScriptCommand) {
         "--prefs",    "--log",        "--seed",     "--clock", "--debug",     "--dump",
         "--help",     "tap X Y",      "down X Y",   "up X Y",  "click NAME",  "type NAME TEXT",
         "key back",   "focus out|in", "pause",      "resume",  "clock +S|-S", "dump PATH",
-        "quit",       "xvfb-run",     "store build"}) {
+        "quit",       "xvfb-run",     "store build",
+        "--ad-config", "--ad-viewer watch|skip", "ad close|click|fill on|off|playfail on|off"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
   EXPECT_NE(RunInProcess({"--help"}, false).out.find("settings build"), std::string::npos);

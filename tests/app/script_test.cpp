@@ -1,12 +1,12 @@
-#include "app/runner/script.h"
+#include "engine/runtime/script/script.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/runner/script_commands.h"
 #include "app_test_support.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/runtime/script/script_commands.h"
 #include "test_scene.h"
 
 namespace {
@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 pause now", 1, "pause: expected 0 arguments"},
                     BadLine{"1 clock +1h", 1, "'+1h' is not a number"},
                     BadLine{"1 dump", 1, "dump"},
-                    BadLine{"1 quit # fine\n2 quit please", 2, "quit"}));
+                    BadLine{"1 quit # fine\n2 quit please", 2, "quit"},
+                    BadLine{"1 ad", 1, "ad: expected close, click, fill on|off or playfail"},
+                    BadLine{"1 ad skip", 1, "got 'skip'"},
+                    BadLine{"1 ad close now", 1, "ad: close takes nothing after it"},
+                    BadLine{"1 ad fill yes", 1, "ad: fill: expected on or off"},
+                    BadLine{"1 ad playfail", 1, "ad: playfail: expected on or off"}));
 
 // A bad line stops the run before anything happens: exit 2, nothing written.
 TEST(Script, BadLineOrMissingFileIsExitTwoWithNothingWritten) {

@@ -6,10 +6,10 @@
 
 #include "app/desktop/desktop_voice.h"
 #include "app/desktop/register_desktop.h"
-#include "app/runner/script_commands.h"
 #include "engine/core/log.h"
 #include "engine/render/sdl/font_finder.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/script/script_commands.h"
 
 namespace fs = std::filesystem;
 

@@ -39,9 +39,15 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 GameRun RunGameProcess(const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& variables, double timeLimitSeconds) {
+  return RunGameProcess("hoverbirds", args, variables, timeLimitSeconds);
+}
+
+GameRun RunGameProcess(const std::string& program, const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& variables,
+                       double timeLimitSeconds) {
   char errPath[] = "/tmp/hb-game-err-XXXXXX";
   int errFd = mkstemp(errPath);
-  std::vector<std::string> argv = {HB_BIN_DIR "/hoverbirds"};
+  std::vector<std::string> argv = {HB_BIN_DIR "/" + program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = Environment(variables);
   std::vector<char*> argp = Pointers(argv), envp = Pointers(env);

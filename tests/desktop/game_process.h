@@ -13,3 +13,7 @@ struct GameRun {
 
 GameRun RunGameProcess(const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& variables, double timeLimitSeconds);
+// The same for another executable of the build, HB_BIN_DIR/PROGRAM.
+GameRun RunGameProcess(const std::string& program, const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& variables,
+                       double timeLimitSeconds);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/game_process.h"
-#include "desktop/xvfb_server.h"
+#include "desktop/screenshot_reader.h"
+#include "desktop/xvfb_suite.h"
 #include "engine/render/sdl/art/art_catalogue.h"
 
 namespace fs = std::filesystem;
@@ -22,62 +22,14 @@ namespace {
 
 constexpr float kPixelsPerUnit = 96;  // the scene's view is 10 units tall on 960 pixels
 
-struct Rgb {
-  int r, g, b;
-};
-
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-
 const Rgb kInk{84, 56, 33};      // the labels on buttons and on the score board
 const Rgb kBoard{250, 242, 196}; // the inside of the board picture
-
-class Shot {
- public:
-  explicit Shot(const fs::path& png) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    width = rgba->w;
-    height = rgba->h;
-    for (int y = 0; y < height; ++y) {
-      const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-      for (int x = 0; x < width; ++x) pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
-    }
-    SDL_FreeSurface(rgba);
-  }
-  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  // Pixels within TOLERANCE of COLOUR in [x0, x1) x [y0, y1), clipped to the picture.
-  int Count(Rgb colour, int tolerance, int x0, int y0, int x1, int y1) const {
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
-      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) n += Distance(at(x, y), colour) <= tolerance;
-    }
-    return n;
-  }
-  int width = 0, height = 0;
-  std::vector<Rgb> pixels;
-};
-
-json ReadJson(const fs::path& path) {
-  std::ifstream in(path);
-  return json::parse(in);
-}
 
 const json* Object(const json& dump, const std::string& path) {
   for (const json& o : dump["objects"]) {
     if (o["path"] == path) return &o;
   }
   return nullptr;
-}
-
-// For sanitizer builds: the system libraries' blocks left at exit are not the game's. With the
-// accelerated renderer, OpenGL in software leaks from code it compiled itself, which leak reports
-// cannot name; the same run with the software renderer keeps the check on the game's own code.
-std::map<std::string, std::string> SanitizerSettings(const std::string& renderer) {
-  fs::path suppressions = fs::path(__FILE__).parent_path() / "lsan.supp";
-  return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
-          {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
 }
 
 bool HasChinese(const std::string& utf8) {
@@ -87,17 +39,8 @@ bool HasChinese(const std::string& utf8) {
   return false;
 }
 
-class WindowedGame : public ::testing::TestWithParam<const char*> {
+class WindowedGame : public XvfbSuite {
  protected:
-  static void SetUpTestSuite() {
-    xvfb = new XvfbServer;
-    std::string problem;
-    ASSERT_TRUE(xvfb->Start(1080, 1920, problem)) << problem;
-  }
-  static void TearDownTestSuite() {
-    delete xvfb;  // stops the server by its process id
-    xvfb = nullptr;
-  }
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = test->name();
@@ -116,7 +59,6 @@ class WindowedGame : public ::testing::TestWithParam<const char*> {
                           env, 60);
   }
 
-  static inline XvfbServer* xvfb = nullptr;
   fs::path dir;
 };
 
@@ -206,8 +148,13 @@ TEST_P(WindowedGame, WithoutASoundDeviceOneLogLineAndTheGamePlaysOn) {
   GameRun run = Play("0.3 click PlayButton\n0.6 tap 270 300\n1.0 quit\n", {{"SDL_AUDIODRIVER", "no-such-driver"}});
   ASSERT_EQ(run.code, 0) << run.err;
   std::ifstream log(dir / "game.log");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  std::vector<std::string> lines;  // the lines about sound (the ad layer writes its own too)
+  for (std::string line; std::getline(log, line);) {
+    EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+    if (line.find("sound") != std::string::npos || line.find("audio") != std::string::npos) {
+      lines.push_back(line);
+    }
+  }
   ASSERT_EQ(lines.size(), 1u) << run.err;
   EXPECT_EQ(lines[0].rfind("no audio device (", 0), 0u) << lines[0];
   EXPECT_NE(lines[0].find("playing on without sound"), std::string::npos);

@@ -14,7 +14,10 @@ TEST_F(ScriptedRun, FirstLaunchPlaysOneBirdAndStoresTheChoiceAtQuit) {
   EXPECT_FALSE(Object(dump, "Canvas/overPanel")["active"]);
   EXPECT_EQ(Object(dump, "Canvas/score/scoreText")["text"], "0");
   EXPECT_EQ(Object(dump, "SoundButton")["sprite"], "sound_on");
-  EXPECT_EQ(File("prefs.json"), (json{{"model", 1}}));
+  json prefs = File("prefs.json");
+  EXPECT_TRUE(prefs["userId"].is_string());  // the ad manager's, written at the first start
+  prefs.erase("userId");
+  EXPECT_EQ(prefs, (json{{"model", 1}}));
   EXPECT_EQ(Log().find("error"), std::string::npos) << Log();
 }
 
@@ -166,7 +169,9 @@ TEST_F(ScriptedRun, BackKeyQuitsAndTheStoreIsSaved) {
   ASSERT_EQ(Run("0.5 click Players2\n1.0 key back\n", {"--seconds", "30"}), 0) << err;
   json dump = Dump();
   EXPECT_LT(dump["realtime"].get<double>(), 1.1);
-  EXPECT_EQ(File("prefs.json"), (json{{"model", 2}}));  // written by the choice, saved at quit
+  json prefs = File("prefs.json");
+  prefs.erase("userId");
+  EXPECT_EQ(prefs, (json{{"model", 2}}));  // written by the choice, saved at quit
   EXPECT_TRUE(Object(dump, "Bird1")["active"]);
 }
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/runner/run_game.h"
-#include "app/runner/script_commands.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/runtime/script/script_commands.h"
 #include "scenes/register_scenes.h"
 
 namespace main_scene_test {

@@ -28,6 +28,7 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   renderer_ = std::make_unique<engine::SdlRenderer>(window_.renderer());
   std::string fontProblem;
   if (!renderer_->OpenFont(fontProblem)) startLines_.push_back("no text: " + fontProblem);
+  ads_ = std::make_unique<WindowAds>(*renderer_);
   soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);  // video is up first
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/window_ads.h"
 #include "app/runner/window_backend.h"
 #include "engine/audio/sdl/mixer_backend.h"
 #include "engine/input/sdl/sdl_input.h"
@@ -51,6 +52,7 @@ class DesktopWindow : public WindowBackend {
   PlayerCount playerCount_;
   engine::SdlWindow window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
+  std::unique_ptr<WindowAds> ads_;  // drawn by renderer_
   SDL_Thread* soundOpening_ = nullptr;
   Sound sound_;                          // written by the sound thread until soundReady_
   std::atomic<bool> soundReady_{false};

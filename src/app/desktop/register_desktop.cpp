@@ -4,9 +4,9 @@
 
 #include "app/desktop/desktop_voice.h"
 #include "app/desktop/desktop_window.h"
-#include "app/runner/script_commands.h"
-#include "app/runner/text_numbers.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/script/script_commands.h"
+#include "engine/runtime/script/text_numbers.h"
 #include "game/game_mananger.h"
 #include "game/voice_input.h"
 

@@ -1,13 +1,14 @@
 #include "app/runner/builtin_commands.h"
 
+#include "app/runner/ad_commands.h"
 #include "app/runner/screen_point.h"
-#include "app/runner/script_commands.h"
 #include "app/runner/state_dump.h"
-#include "app/runner/text_numbers.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/script/script_commands.h"
+#include "engine/runtime/script/text_numbers.h"
 #include "engine/ui/input_field.h"
 
 namespace {
@@ -96,4 +97,5 @@ void RegisterApplicationCommands() {
 void RegisterBuiltinCommands() {
   RegisterPointerCommands();
   RegisterApplicationCommands();
+  RegisterAdCommands();
 }

@@ -7,10 +7,11 @@
 #include <iostream>
 #include <memory>
 
+#include "app/runner/builtin_commands.h"
 #include "app/runner/frame_loop.h"
 #include "app/runner/quit_signals.h"
+#include "app/runner/run_ads.h"
 #include "app/runner/run_options.h"
-#include "app/runner/script.h"
 #include "app/runner/script_player.h"
 #include "app/runner/state_dump.h"
 #include "app/runner/usage.h"
@@ -23,6 +24,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/runtime/script/script.h"
 
 namespace {
 
@@ -91,6 +93,8 @@ void Configure(const RunOptions& options, bool isTapTap, std::string& problem) {
 // Runs the first scene to the end of the run and quits; returns the exit code.
 int Play(Plan& plan, WindowBackend* window, const std::string& program, std::ostream& err) {
   QuitSignals signals;
+  RunAds ads(plan.options,
+             window != nullptr);  // outlives the scene, which may use it to its end
   engine::Engine engine;
   if (window) engine.SetRenderer(&window->renderer());
   engine.Load(plan.options.scene);
@@ -112,6 +116,7 @@ int Play(Plan& plan, WindowBackend* window, const std::string& program, std::ost
 
 int RunGame(const std::vector<std::string>& args, const std::string& program, bool isTapTap,
             std::ostream& out, std::ostream& err) {
+  RegisterBuiltinCommands();
   Plan plan;
   std::string problem = CheckInput(args, plan);
   if (problem.empty() && plan.options.help) {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "app/runner/text_numbers.h"
+#include "engine/runtime/script/text_numbers.h"
 
 namespace {
 
@@ -60,6 +60,16 @@ std::string ReadText(const std::string& value, std::string& out) {
   return {};
 }
 
+std::string ReadAdViewer(const std::string& value, RunOptions& out) {
+  if (value == "watch")
+    out.adViewer = mediation::ViewerMode::Watch;
+  else if (value == "skip")
+    out.adViewer = mediation::ViewerMode::Skip;
+  else
+    return "expected watch or skip, got '" + value + "'";
+  return {};
+}
+
 const std::map<std::string, ValueReader>& ValueOptions() {
   static const std::map<std::string, ValueReader> options = {
       {"--script", [](auto& v, auto& o) { return ReadText(v, o.scriptPath); }},
@@ -72,6 +82,8 @@ const std::map<std::string, ValueReader>& ValueOptions() {
       {"--seed", ReadSeed},
       {"--clock", ReadClock},
       {"--dump", [](auto& v, auto& o) { return ReadText(v, o.dumpPath); }},
+      {"--ad-config", [](auto& v, auto& o) { return ReadText(v, o.adConfigPath); }},
+      {"--ad-viewer", ReadAdViewer},
   };
   return options;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/wall_clock.h"
+#include "mediation/local_sdk.h"
 
 // What the command line asks of a run.
 struct RunOptions {
@@ -22,7 +23,9 @@ struct RunOptions {
   std::optional<engine::LocalDateTime> clock;  // empty: the system clock
   bool debug = false;
   bool autopilot = false;
-  std::string dumpPath;  // empty: no dump at the end
+  std::string dumpPath;      // empty: no dump at the end
+  std::string adConfigPath;  // empty: the ad configuration is looked up
+  mediation::ViewerMode adViewer = mediation::ViewerMode::Watch;  // headless runs
 
   static constexpr double kDefaultHeadlessSeconds = 30;
   // The real-time limit of the run: --seconds, else 30 s headless; none for a window.

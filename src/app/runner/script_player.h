@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 
-#include "app/runner/script.h"
-#include "app/runner/script_commands.h"
+#include "engine/runtime/script/script.h"
+#include "engine/runtime/script/script_commands.h"
 
 // Plays a checked script into a run, frame by frame.
 class ScriptPlayer {

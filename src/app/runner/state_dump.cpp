@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/runner/ad_dump.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -105,6 +106,7 @@ json StateDump(const engine::Scene& scene) {
       {"timeScale", Tidy(engine::Time::timeScale())},
       {"masterVolume", Tidy(engine::AudioListener::volume())},
       {"prefs", PrefsJson()},
+      {"ads", AdsDump()},
       {"objects", std::move(objects)},
   };
 }

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/runner/script_commands.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/runtime/script/script_commands.h"
 
 namespace {
 
@@ -25,6 +25,11 @@ constexpr const char* kOptions = R"(options:
   --debug           turn on the scenes' debug switches
   --autopilot       start with the scene's autopilot on, where it has one
   --dump PATH       write the state dump (JSON) when the run ends
+  --ad-config PATH  the ad configuration (default $XDG_CONFIG_HOME/hoverbirds/ads.json
+                    when it exists, else the one shipped with the game)
+  --ad-viewer watch|skip
+                    headless: watch every ad video to its end (default), or close each
+                    after one second, unrewarded (a window has a close button)
   --help            this text
 )";
 
@@ -58,9 +63,15 @@ std::string UsageText(const std::string& program, bool isTapTap) {
       << "Hover Birds, the " << (isTapTap ? "store" : "settings") << " build.\n\n"
       << kOptions << "scenes: " << Scenes() << "\n\n"
       << kScript;
+  constexpr std::size_t kSummaryColumn = 20;
   for (const ScriptCommandDef* def : ScriptCommands::All()) {
     std::string usage = "  " + def->usage;
-    usage.resize(std::max<std::size_t>(usage.size() + 1, 20), ' ');
+    // A usage too long for its column has the summary on the next line.
+    if (usage.size() >= kSummaryColumn) {
+      usage += "\n" + std::string(kSummaryColumn, ' ');
+    } else {
+      usage.resize(kSummaryColumn, ' ');
+    }
     out << usage << def->summary << "\n";
   }
   out << kEnd;

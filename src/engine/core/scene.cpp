@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/core/execution_order.h"
 #include "engine/core/lifecycle.h"
 
 namespace engine {
@@ -136,12 +137,24 @@ void Scene::EndBuild() {
 }
 
 void Scene::RunPendingStarts() {
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i];
-    if (!o->activeInHierarchy()) continue;
-    for (std::size_t j = 0; j < o->components_.size(); ++j) {
-      Component& c = *o->components_[j];
-      if (Lifecycle::IsLive(c)) Lifecycle::Start(c);
+  // A Start may wake more objects; they start in the same call, in a pass of
+  // their own.
+  for (;;) {
+    pendingStarts_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i];
+      if (!o->activeInHierarchy()) continue;
+      for (auto& c : o->components_) {
+        if (c->live_ && !c->started_) pendingStarts_.push_back(c.get());
+      }
+    }
+    if (pendingStarts_.empty()) return;
+    std::stable_sort(pendingStarts_.begin(), pendingStarts_.end(),
+                     [](const Component* a, const Component* b) {
+                       return ExecutionOrder::Of(*a) < ExecutionOrder::Of(*b);
+                     });
+    for (Component* c : pendingStarts_) {
+      if (Lifecycle::IsLive(*c)) Lifecycle::Start(*c);
     }
   }
 }

@@ -67,6 +67,8 @@ class Scene {
       }
     }
   }
+  // Starts every live component that has not started, in execution order
+  // (ExecutionOrder).
   void RunPendingStarts();
   void FlushDestroyed();
   void Clear();  // ends every object, persistent ones included
@@ -84,6 +86,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> owned_;  // live objects
   std::vector<GameObject*> objects_;                // the same, creation order
   std::vector<std::unique_ptr<GameObject>> templates_;
+  std::vector<Component*> pendingStarts_;  // reused by RunPendingStarts
   void (*endHook_)(GameObject&) = nullptr;
   bool live_ = false;
   bool pendingDestroy_ = false;

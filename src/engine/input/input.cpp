@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/input/input_filters.h"
+
 namespace engine {
 namespace {
 
@@ -54,9 +56,12 @@ void Input::Push(const InputEvent& event) {
 
 const std::vector<InputEvent>& Input::BeginFrame() {
   InputState& s = State();
-  std::lock_guard lock(s.mutex);
-  s.frame.clear();
-  s.frame.swap(s.queued);
+  {
+    std::lock_guard lock(s.mutex);
+    s.frame.clear();
+    s.frame.swap(s.queued);
+  }
+  InputFilters::Apply(s.frame);  // outside the lock: filters call into other services
   s.down = false;
   for (bool& k : s.keyDown) k = false;
   for (const InputEvent& e : s.frame) Apply(s, e);

@@ -16,6 +16,10 @@ void SdlRenderer::Render(Scene& scene) {
   DrawWorld(context, scene);
   DrawUi(context, scene);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (overlay_) {
+    overlay_(context);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   texts_.EndFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/sdl/art/classic_drawings.h"
 #include "engine/render/sdl/art/drawings.h"
 
 namespace engine::art {
@@ -33,6 +34,12 @@ std::vector<Entry> MakeEntries() {
   entries.push_back({"medal", {88, 88}, DrawMedal});
   entries.push_back({"new_best", {72, 32}, DrawNewBest});
   entries.push_back({"tap_hint", {120, 110}, DrawTapHint});
+  entries.push_back({"classic_player", {64, 56}, DrawClassicPlayer});
+  entries.push_back({"block", {96, 640}, DrawBlock});
+  entries.push_back({"gate", {16, 256}, DrawGate});
+  entries.push_back({"point", {40, 40}, DrawPoint});
+  entries.push_back({"menu_button", {240, 96}, DrawMenuButton});
+  entries.push_back({"score_board", {360, 200}, DrawScoreBoard});
   return entries;
 }
 

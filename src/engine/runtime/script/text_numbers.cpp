@@ -1,4 +1,4 @@
-#include "app/runner/text_numbers.h"
+#include "engine/runtime/script/text_numbers.h"
 
 #include <charconv>
 #include <cmath>

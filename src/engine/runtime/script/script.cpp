@@ -1,4 +1,4 @@
-#include "app/runner/script.h"
+#include "engine/runtime/script/script.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/runner/script_commands.h"
-#include "app/runner/text_numbers.h"
+#include "engine/runtime/script/script_commands.h"
+#include "engine/runtime/script/text_numbers.h"
 
 namespace {
 

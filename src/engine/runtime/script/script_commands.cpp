@@ -1,25 +1,15 @@
-#include "app/runner/script_commands.h"
+#include "engine/runtime/script/script_commands.h"
 
 #include <deque>
 
-#include "app/runner/builtin_commands.h"
-#include "app/runner/text_numbers.h"
 #include "engine/core/log.h"
+#include "engine/runtime/script/text_numbers.h"
 
 namespace {
 
-struct Registry {
-  std::deque<ScriptCommandDef> defs;  // stable addresses for Find
-  bool builtinsAdded = false;
-};
-
 std::deque<ScriptCommandDef>& Defs() {
-  static Registry registry;
-  if (!registry.builtinsAdded) {
-    registry.builtinsAdded = true;
-    RegisterBuiltinCommands();
-  }
-  return registry.defs;
+  static std::deque<ScriptCommandDef> defs;  // stable addresses for Find
+  return defs;
 }
 
 std::string WordCountProblem(std::size_t expected, std::size_t got, bool atLeast) {

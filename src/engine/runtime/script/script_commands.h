@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/runner/script.h"
 #include "engine/input/input.h"
+#include "engine/runtime/script/script.h"
 
 namespace engine {
 class Engine;

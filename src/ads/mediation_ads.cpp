@@ -1,0 +1,207 @@
+#include "ads/mediation_ads.h"
+
+#include "ads/ad_extras.h"
+#include "ads/sdk_manager.h"
+#include "engine/core/execution_order.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+// After the ad manager, whose choices Init reads; before the game controller's
+// first load.
+const bool kOrdered = engine::ExecutionOrder::Set<MediationAds>(-100);
+
+}  // namespace
+
+mediation::Sdk& MediationAds::sdk() { return mediation::Sdk::Current(); }
+
+void MediationAds::Start() {
+  (void)kOrdered;
+  if (isOpenAd) Init();
+}
+
+void MediationAds::Init() {
+  AdsSDKBase::Init();
+  SdkManager* manager = SdkManager::Instance;
+  if (manager) {
+    isDebug = manager->isDebug;
+    if (manager->isEditAdid) mPlacementId_rewardvideo = manager->rewardAdid;
+    if (manager->isRandomAdId && manager->randomSelector) {
+      mPlacementId_rewardvideo = manager->randomSelector->RandomSelectAndMoveNext();
+    }
+  }
+  sdk().SetLogDebug(isDebug);
+  sdk().Init(appID, appKey);
+  if (isDebug) Status("初始化 SDK");
+}
+
+void MediationAds::Attach(mediation::AdEventSource& source, Handler handler) {
+  std::weak_ptr<char> alive = alive_;
+  source.Subscribe(
+      [this, alive, handler](const mediation::AdSender& sender, const mediation::AdEvent& e) {
+        engine::MainThread::Post([this, alive, handler, sender, e] {
+          if (alive.lock()) (this->*handler)(sender, e);
+        });
+      });
+}
+
+void MediationAds::AttachRewarded(mediation::RewardedEvents& events) {
+  Attach(events.onAdLoad, &MediationAds::onAdLoad);
+  Attach(events.onAdLoadFail, &MediationAds::onAdLoadFail);
+  Attach(events.onAdVideoStart, &MediationAds::onAdVideoStartEvent);
+  Attach(events.onAdVideoEnd, &MediationAds::onAdVideoEndEvent);
+  Attach(events.onAdVideoFail, &MediationAds::onAdVideoPlayFail);
+  Attach(events.onAdClick, &MediationAds::onAdClick);
+  Attach(events.onReward, &MediationAds::onReward);
+  Attach(events.onAdVideoClose, &MediationAds::onAdVideoClosedEvent);
+}
+
+bool MediationAds::IsVideoReady() {
+  return isOpenAd && sdk().rewardedVideo().IsReady(mPlacementId_rewardvideo);
+}
+
+void MediationAds::loadVideo() {
+  if (!isOpenAd) return;
+  Status("加载中");
+  if (isFirstInit) {
+    isFirstInit = false;
+    AttachRewarded(sdk().rewardedVideo().events());
+  }
+  sdk().rewardedVideo().Load(mPlacementId_rewardvideo, UserExtras());
+}
+
+void MediationAds::showVideo() {
+  if (!isOpenAd) return;
+  if (isDebug) Status("展示广告");
+  engine::Log::Info("Developer show video....");
+  sdk().rewardedVideo().Show(mPlacementId_rewardvideo);
+}
+
+bool MediationAds::IsAutoVideoReady() {
+  return sdk().autoRewardedVideo().IsReady(mPlacementId_rewardvideo);
+}
+
+void MediationAds::ShowAutoVideoAd() {
+  DebugMessage(" ShowAutoAd " + mPlacementId_rewardvideo);
+  sdk().autoRewardedVideo().Show(mPlacementId_rewardvideo);
+}
+
+void MediationAds::SetAutoLoadVideoExtra() {
+  DebugMessage(" SetAutoLoadVideoExtra " + mPlacementId_rewardvideo);
+  sdk().autoRewardedVideo().SetLocalExtras(mPlacementId_rewardvideo, UserExtras());
+}
+
+void MediationAds::AddAutoLoadAdPlacementID() {
+  DebugMessage(" AddAutoLoadAdPlacementID " + mPlacementId_rewardvideo);
+  AttachRewarded(sdk().autoRewardedVideo().events());
+  sdk().autoRewardedVideo().AddPlacements({mPlacementId_rewardvideo});
+}
+
+void MediationAds::LoadAutoVideo() {
+  SetAutoLoadVideoExtra();
+  AddAutoLoadAdPlacementID();
+}
+
+void MediationAds::LoadInterstitialAdAuto() {
+  SetAutoLoadExtra(mPlacementId_fullscreen);
+  AddAutoLoadAdPlacementID(mPlacementId_fullscreen);
+}
+
+void MediationAds::LoadInterstitialAdAuto2() {
+  SetAutoLoadExtra(mPlacementId_interstitial);
+  AddAutoLoadAdPlacementID(mPlacementId_interstitial);
+}
+
+void MediationAds::SetAutoLoadExtra(const std::string& PlacementID) {
+  DebugMessage(" SetAutoLoadExtra " + PlacementID);
+  sdk().autoInterstitial().SetLocalExtras(PlacementID, UserExtras());
+}
+
+void MediationAds::AddAutoLoadAdPlacementID(const std::string& PlacementID) {
+  DebugMessage(" AddAutoLoadAdPlacementID " + PlacementID);
+  mediation::InterstitialEvents& events = sdk().autoInterstitial().events();
+  Attach(events.onAdLoad, &MediationAds::onAdLoad);
+  Attach(events.onAdLoadFail, &MediationAds::onAdLoadFail);
+  Attach(events.onShow, &MediationAds::onShow);
+  Attach(events.onAdClick, &MediationAds::onAdClick);
+  Attach(events.onAdClose, &MediationAds::onAdClose);
+  Attach(events.onAdShowFail, &MediationAds::onAdShowFail);
+  Attach(events.onAdVideoStart, &MediationAds::startVideoPlayback);
+  Attach(events.onAdVideoEnd, &MediationAds::endVideoPlayback);
+  Attach(events.onAdVideoFail, &MediationAds::failVideoPlayback);
+  sdk().autoInterstitial().AddPlacements({PlacementID});
+}
+
+bool MediationAds::IsInterstAdReady(const std::string& PlacementID) {
+  return sdk().autoInterstitial().IsReady(PlacementID);
+}
+
+void MediationAds::ShowAutoInsert1() { ShowAutoAd(mPlacementId_fullscreen); }
+
+void MediationAds::ShowAutoInsert2() { ShowAutoAd(mPlacementId_interstitial); }
+
+void MediationAds::ShowAutoAd(const std::string& PlacementID) {
+  auto readyText = [&] {
+    return std::string("showAutoAd ") + (IsInterstAdReady(PlacementID) ? "True" : "False");
+  };
+  engine::Log::Info(readyText());
+  if (isDebug) {
+    msg = readyText();
+    engine::Log::Info(msg);
+    Status(msg);
+  }
+  sdk().autoInterstitial().Show(PlacementID);
+}
+
+void MediationAds::loadBannerAd() {
+  DebugMessage(" loadBannerAd ");
+  mediation::BannerEvents& events = sdk().banner().events();
+  Attach(events.onAdLoad, &MediationAds::onAdLoad);
+  Attach(events.onAdLoadFail, &MediationAds::onAdLoadFail);
+  Attach(events.onAdImpress, &MediationAds::onAdImpress);
+  Attach(events.onAdAutoRefresh, &MediationAds::onAdAutoRefresh);
+  Attach(events.onAdAutoRefreshFail, &MediationAds::onAdAutoRefreshFail);
+  Attach(events.onAdClick, &MediationAds::onAdClick);
+  Attach(events.onAdCloseButtonTapped, &MediationAds::onAdCloseButtonTapped);
+  const int width = engine::Screen::width();
+  mediation::ObjectExtras extras = {
+      {mediation::kBannerSizeKey, mediation::AdSize{width, 300, true}},
+      {mediation::kInlineAdaptiveWidthKey, static_cast<long long>(width)},
+      {mediation::kInlineAdaptiveOrientationKey, mediation::kOrientationCurrent},
+  };
+  sdk().banner().Load(mPlacementId_banner, extras);
+}
+
+void MediationAds::ShowBannerAd() {
+  DebugMessage(" ShowBannerAd ");
+  sdk().banner().Show(mPlacementId_banner, mediation::BannerPosition::Bottom);
+}
+
+void MediationAds::reshowBannerAd() {
+  DebugMessage(" reshowBannerAd ");
+  sdk().banner().ShowAgain(mPlacementId_banner);
+}
+
+void MediationAds::hideBannerAd() {
+  DebugMessage(" hideBannerAd ");
+  sdk().banner().Hide(mPlacementId_banner);
+}
+
+void MediationAds::removeBannerAd() {
+  DebugMessage(" removeBannerAd ");
+  sdk().banner().Clean(mPlacementId_banner);
+}
+
+void MediationAds::DebugMessage(const std::string& text) {
+  if (!isDebug) return;
+  msg = text;
+  engine::Log::Info(msg);
+  Status(msg);
+}
+
+void MediationAds::Status(const std::string& text) {
+  if (adStatusText) adStatusText->text = text;
+}

@@ -1,0 +1,121 @@
+#pragma once
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ads/ads_sdk_base.h"
+#include "mediation/ad_types.h"
+#include "mediation/sdk.h"
+
+namespace engine {
+class Text;
+}
+
+// The rewarded video controller of the game's own ad flow: initialises the SDK,
+// loads and shows rewarded videos (on request and auto-loading), remembers
+// whether the current one earned its reward and reports every close to the ad
+// manager. Also auto-loading interstitials, a banner, a one-line status and an
+// ad-information message. The SDK raises its events on its own thread; every
+// handler here runs on the main thread, handed over through the engine's queue.
+class MediationAds : public AdsSDKBase {
+ public:
+  bool isOpenAd = false;       // the SDK is initialised and manual videos work only when set
+  bool isShowMessage = false;  // fill adMessageText with ad information
+  engine::Text* adStatusText = nullptr;
+  engine::Text* adMessageText = nullptr;
+  std::string appID;
+  std::string appKey;
+  std::string mPlacementId_rewardvideo;
+  std::vector<std::string> mPlacementId_rewardvideos;  // the ad manager's rotation
+  std::string mPlacementId_fullscreen;
+  std::string mPlacementId_interstitial;
+  std::string mPlacementId_banner;
+  bool isLoaded = false;
+  std::string msg;          // the last debug message
+  bool isFirstInit = true;  // the manual rewarded events are not subscribed yet
+  std::ostringstream sb;    // the ad-information message, reused
+
+  void Start() override;
+  void Init() override;
+
+  // Manual rewarded video.
+  bool IsVideoReady();
+  void loadVideo();
+  void showVideo();
+
+  // Auto-loading rewarded video.
+  bool IsAutoVideoReady();
+  void ShowAutoVideoAd();
+  void SetAutoLoadVideoExtra();
+  void AddAutoLoadAdPlacementID();  // subscribes its handlers again on every call
+  void LoadAutoVideo();
+
+  // Auto-loading interstitials: the full-screen placement, then the
+  // interstitial one.
+  void LoadInterstitialAdAuto();
+  void LoadInterstitialAdAuto2();
+  void ShowAutoInsert1();
+  void ShowAutoInsert2();
+  void ShowAutoAd(const std::string& PlacementID);  // shows whether ready or not
+
+  // Banner.
+  void loadBannerAd();
+  void ShowBannerAd();
+  void reshowBannerAd();
+  void hideBannerAd();
+  void removeBannerAd();
+
+ private:
+  using Handler = void (MediationAds::*)(const mediation::AdSender&, const mediation::AdEvent&);
+
+  mediation::Sdk& sdk();
+  // Subscribes HANDLER to SOURCE; each raise runs it on the main thread while
+  // this lives.
+  void Attach(mediation::AdEventSource& source, Handler handler);
+  void AttachRewarded(mediation::RewardedEvents& events);
+  void SetAutoLoadExtra(const std::string& PlacementID);
+  void AddAutoLoadAdPlacementID(const std::string& PlacementID);
+  bool IsInterstAdReady(const std::string& PlacementID);
+
+  void DebugMessage(const std::string& text);  // msg, log and status, in debug mode
+  // The handlers' debug form: sender, literal and event joined; logged, also
+  // shown if SHOW.
+  void DebugLine(const mediation::AdSender& sender, const char* literal,
+                 const mediation::AdEvent& e, bool show);
+  // A handler that only speaks in debug mode: its line, shown, then the ad
+  // information.
+  void DebugEvent(const mediation::AdSender& sender, const char* literal,
+                  const mediation::AdEvent& e);
+  void Status(const std::string& text);
+
+  // Event handlers.
+  void onAdLoad(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdLoadFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdVideoStartEvent(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdVideoEndEvent(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdVideoPlayFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdClick(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onReward(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdVideoClosedEvent(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onShow(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdClose(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdShowFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void startVideoPlayback(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void endVideoPlayback(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void failVideoPlayback(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdImpress(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdAutoRefresh(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdAutoRefreshFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onAdCloseButtonTapped(const mediation::AdSender& sender, const mediation::AdEvent& e);
+
+  // The ad-information message.
+  void ShowAdMessage(const mediation::AdEvent& e);
+  void ShowDictionary(const mediation::InfoView& dictionary);
+  void CheckStatusMessage();
+  void LoadAdMessage(const std::string& callbackJson);
+
+  // Alive while this component is: a posted handler that finds it gone does
+  // nothing.
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+};

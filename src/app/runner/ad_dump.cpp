@@ -1,0 +1,39 @@
+#include "app/runner/ad_dump.h"
+
+#include "app/runner/run_ads.h"
+#include "mediation/local_sdk.h"
+
+namespace {
+
+using nlohmann::json;
+
+json RectJson(int x, int y, int width, int height) { return json::array({x, y, width, height}); }
+
+// Screen pixels [x, y, width, height] of each banner and native band.
+json ShownJson(const mediation::LocalSdk& sdk) {
+  mediation::AdOverlay overlay;
+  sdk.ReadOverlay(overlay);
+  json banners = json::array(), natives = json::array();
+  for (const mediation::ShownBanner& b : overlay.banners) {
+    banners.push_back({{"placement", b.placementId},
+                       {"source", b.sourceName},
+                       {"rect", RectJson(b.rect.x, b.rect.y, b.rect.width, b.rect.height)}});
+  }
+  for (const mediation::ShownNative& n : overlay.natives) {
+    const mediation::NativeElement& p = n.layout.parent;
+    natives.push_back({{"placement", n.placementId},
+                       {"source", n.sourceName},
+                       {"rect", RectJson(p.x, p.y, p.width, p.height)}});
+  }
+  return {{"banners", std::move(banners)}, {"natives", std::move(natives)}};
+}
+
+}  // namespace
+
+json AdsDump() {
+  const mediation::LocalSdk* sdk = RunAds::Current();
+  if (!sdk) return nullptr;
+  json ads = sdk->StateJson();
+  ads["shown"] = ShownJson(*sdk);
+  return ads;
+}

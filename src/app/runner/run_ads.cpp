@@ -1,0 +1,47 @@
+#include "app/runner/run_ads.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "mediation/ad_config.h"
+#include "mediation/install.h"
+
+namespace {
+
+mediation::LocalSdk* current = nullptr;
+
+std::unique_ptr<mediation::LocalSdk> MakeSdk(const RunOptions& options) {
+  mediation::AdConfig config;
+  std::string problem;
+  if (!mediation::LoadAdConfig(mediation::FindAdConfigPath(options.adConfigPath), config,
+                               problem)) {
+    engine::Log::Error(problem + " (ads are off)");
+    return std::make_unique<mediation::LocalSdk>();
+  }
+  // Without --seed the sources' luck differs run by run, as the game's does.
+  const std::uint64_t seed =
+      options.seed
+          ? *options.seed
+          : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return std::make_unique<mediation::LocalSdk>(std::move(config), seed);
+}
+
+}  // namespace
+
+RunAds::RunAds(const RunOptions& options, bool windowed) : sdk_(MakeSdk(options)) {
+  sdk_->SetViewerMode(windowed ? mediation::ViewerMode::Person : options.adViewer);
+  sdk_->SetScreenSize(engine::Screen::width(), engine::Screen::height());
+  mediation::Install(*sdk_);
+  input_ = std::make_unique<AdInput>(*sdk_);
+  current = sdk_.get();
+}
+
+RunAds::~RunAds() {
+  current = nullptr;
+  input_.reset();
+  mediation::Uninstall(*sdk_);
+}
+
+mediation::LocalSdk* RunAds::Current() { return current; }

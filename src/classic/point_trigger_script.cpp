@@ -1,0 +1,14 @@
+#include "classic/point_trigger_script.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "game/bird_fly.h"
+#include "game/game_mananger.h"
+
+void PointTriggerScript::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (GameMananger::instance) GameMananger::instance->GetScore();
+  if (auto* bird = other.gameObject().GetComponent<BirdFly>()) {
+    bird->PlayAudioOneShot(BirdFly::AudioType::Point);
+  }
+  if (engine::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
+}

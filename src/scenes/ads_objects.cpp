@@ -1,0 +1,130 @@
+#include "scenes/ads_objects.h"
+
+#include "ads/mediation_ads.h"
+#include "ads/mediation_native_ad.h"
+#include "ads/mediation_sdk.h"
+#include "ads/sdk_manager.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/launch_config.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/ad_placements.h"
+#include "game/game_mananger.h"
+#include "mediation/local_sdk.h"
+#include "scenes/main_scene_parts.h"
+#include "scenes/main_scene_ui.h"
+#include "ui/set_panel.h"
+
+namespace {
+
+using main_scene_ui::ButtonOn;
+using main_scene_ui::Label;
+using main_scene_ui::UiObject;
+
+// The ad configuration of the installed SDK: ours carries it; none without one.
+const mediation::AdConfig* InstalledConfig(bool& adsOn) {
+  adsOn = false;
+  if (!mediation::Sdk::HasCurrent()) return nullptr;
+  auto* local = dynamic_cast<mediation::LocalSdk*>(&mediation::Sdk::Current());
+  if (!local) return nullptr;
+  adsOn = local->adsOn();
+  return &local->config();
+}
+
+engine::Text& SmallLabel(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                         engine::Vector2 position) {
+  engine::Text& label = Label(scene, parent, name, "", position, 16);
+  label.bold = false;
+  return label;
+}
+
+void BuildRewardedController(engine::Scene& scene, engine::GameObject& parent,
+                             SdkManager& manager) {
+  bool adsOn = false;
+  const mediation::AdConfig* config = InstalledConfig(adsOn);
+  if (!config) return;
+  auto& ads = scene.Create("MediationAds", &parent.transform()).AddComponent<MediationAds>();
+  ads.isOpenAd = adsOn;
+  ads.isShowMessage = engine::LaunchConfig::Current().debug;
+  ads.adStatusText = &SmallLabel(scene, parent, "adStatusText", {0, 400});
+  ads.adMessageText = &SmallLabel(scene, parent, "adMessageText", {0, 340});
+  ads.adMessageText->gameObject().GetComponent<engine::UiRect>()->size = {520, 80};
+  ads.appID = config->appId;
+  ads.appKey = config->appKey;
+  const mediation::AdPlacements& ids = config->placements;
+  ads.mPlacementId_rewardvideo = ids.rewardedDefault;
+  ads.mPlacementId_rewardvideos = ids.rewarded;
+  ads.mPlacementId_fullscreen = ids.fullscreen;
+  ads.mPlacementId_interstitial = ids.interstitial;
+  ads.mPlacementId_banner = ids.banner;
+  manager.mediationAds = &ads;
+  manager.rewardAdid = manager.adidNormal = ids.rewardedDefault;
+  manager.rewardAdids = {ids.rewardedDefault};
+}
+
+}  // namespace
+
+SdkManager& BuildAdManager(engine::Scene& scene) {
+  if (SdkManager::Instance) return *SdkManager::Instance;
+  engine::GameObject& object = scene.Create("SdkManager");
+  object.AddComponent<engine::Canvas>().sortingOrder = 1;  // its labels over the game's
+  auto& manager = object.AddComponent<SdkManager>();
+  const engine::LaunchConfig& launch = engine::LaunchConfig::Current();
+  manager.isTapTap = launch.isTapTap;
+  manager.isDebug = launch.debug;
+  manager.userIdText = &SmallLabel(scene, object, "userIdText", {0, 460});
+  manager.adIndexText = &SmallLabel(scene, object, "adIndexText", {0, 440});
+  manager.information = &SmallLabel(scene, object, "information", {0, 420});
+  BuildRewardedController(scene, object, manager);
+  return manager;
+}
+
+void BuildSettings(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
+                   SdkManager& manager) {
+  engine::GameObject& button = ButtonOn(scene, canvas, "setButton", "设置 Settings", {-160, 380},
+                                        {200, 56}, [&gm] { gm.Setting(); });
+  button.SetActive(!manager.isTapTap);
+  manager.setButton = &button;  // read once, at the manager's start-up
+
+  engine::GameObject& panel = main_scene_ui::Panel(scene, canvas, "setPanel", false);
+  UiObject(scene, panel, "backdrop", {}, main_scene_ui::kFullScreen)
+      .AddComponent<engine::Image>()
+      .color = {0.08f, 0.1f, 0.2f, 0.88f};
+  Label(scene, panel, "setTitle", "设置 Settings", {0, 300}, 40);
+  Label(scene, panel, "adCountCaption", "今日观看 Videos today", {0, 220}, 24);
+  Label(scene, panel, "adCountText", "0", {0, 170}, 40);
+  auto& input = UiObject(scene, panel, "adInput", {0, 90}, {440, 56});
+  input.AddComponent<engine::Image>().color = {1, 1, 1, 0.2f};
+  input.AddComponent<engine::InputField>().placeholder = "广告位 ID Placement id";
+  Label(scene, panel, "timeText", "", {0, 20}, 22);
+  Label(scene, panel, "deviceText", "", {0, -30}, 22);
+  auto& setPanel = panel.AddComponent<SetPanel>();
+  setPanel.setButton = &button;
+  ButtonOn(scene, panel, "PlayAdButton", "看视频 Watch", {0, -130}, {240, 72},
+           [&setPanel] { setPanel.PlayAd(); });
+  ButtonOn(scene, panel, "CloseButton", "关闭 Close", {0, -230}, {240, 72},
+           [&setPanel] { setPanel.Close(); });
+  gm.setPanel = &setPanel;
+}
+
+void BuildAdPlacements(engine::Scene& scene, GameMananger& gm, const MainScreens& screens) {
+  bool adsOn = false;
+  const mediation::AdConfig* config = InstalledConfig(adsOn);
+  if (!config) return;
+  const mediation::AdPlacements& ids = config->placements;
+  engine::GameObject& object = scene.Create("MediationSdk");
+  auto& sdk = object.AddComponent<MediationSdk>(config->appId, config->appKey, ids.rewardedDefault,
+                                                ids.interstitial, ids.fullscreen, ids.splash,
+                                                ids.banner, ids.native);
+  auto& placements = object.AddComponent<AdPlacements>();
+  // A band low enough to leave the game-over panel's buttons free.
+  placements.nativeHeight = engine::Screen::height() * 3 / 16;
+  placements.mediationSdk = &sdk;
+  placements.gameMananger = &gm;
+  placements.menu = screens.mainPanel;
+  placements.overPanel = screens.overPanel;
+}

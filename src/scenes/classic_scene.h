@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+class PlayerScript;
+
+// The classic level "Classic": a jumping player, obstacle sets drifting in from the right, the
+// score, the game-over panel and the rewarded-ad facade that continues the player.
+void BuildClassicScene(engine::Scene& scene);
+// The menu "MainMenu": the level buttons and the score screen of the level just played.
+void BuildMainMenuScene(engine::Scene& scene);
+void RegisterClassicScenes();
+
+// Parts of the level, built by their own files.
+void BuildClassicGameOver(engine::Scene& scene, PlayerScript& player);  // the canvas and panel
+void EnsureClassicAds(engine::Scene& scene, PlayerScript& player);      // ad manager and facade

@@ -1,0 +1,122 @@
+#include <vector>
+
+#include "ads/mediation_ads.h"
+#include "ads/sdk_manager.h"
+#include "classic_fixture.h"
+#include "engine/core/log.h"
+#include "engine/platform/launch_config.h"
+
+namespace classic_test {
+namespace {
+
+const std::string kRewarded = "b0000000000c1a";
+const std::string kTyped = "b0000000000c1b";  // the rewarded id typed on the settings panel
+
+// Ads on: one rewarded placement that always fills 0.3 s after it is asked; videos of 15 s.
+class ClassicAds : public ClassicTest {
+ protected:
+  std::optional<mediation::AdConfig> AdsConfig() const override {
+    mediation::AdConfig config;
+    config.appId = "a0000000000c1a";
+    config.appKey = "0123456789abcdef0123456789abcdef";
+    config.placements.rewarded = {kRewarded};
+    config.placements.rewardedDefault = kRewarded;
+    mediation::AdSource source;
+    source.name = "TestNet";
+    source.adUnitId = "test-1";
+    source.ecpm = 10;
+    source.minLatency = source.maxLatency = 0.3;
+    config.sources[kRewarded] = config.sources[kTyped] = {source};
+    return config;
+  }
+  void SetUp() override {
+    ClassicTest::SetUp();
+    listener = engine::Log::AddListener([this](const std::string& line) { lines.push_back(line); });
+    engine::Prefs::SetString("DiyAdId", kTyped);  // the ad manager reads it at its start-up
+    Load("Classic");
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener);
+    ClassicTest::TearDown();
+  }
+  SimpleSdkManager& facade() { return *SimpleSdkManager::Instance; }
+  // Game over with an auto-loaded video ready to show.
+  void GameOverWithAVideoReady() {
+    engine::GameObject& obstacle = TriggerAtPlayer("Finish");
+    Frames(2);
+    ASSERT_TRUE(player().dead);
+    scene().Destroy(obstacle);
+    for (int i = 0; i < 120 && !facade().HasAutoRewardAdReady(); ++i) Frames(1);
+    ASSERT_TRUE(facade().HasAutoRewardAdReady());
+  }
+
+  std::vector<std::string> lines;
+  int listener = 0;
+};
+
+TEST_F(ClassicAds, RewardedVideoWatchedToItsEndContinuesThePlayerAndOneClosedEarlyDoesNot) {
+  struct Case {
+    mediation::ViewerMode viewer;
+    bool continues;
+  } cases[] = {{mediation::ViewerMode::Watch, true}, {mediation::ViewerMode::Skip, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.continues ? "watched" : "closed early");
+    Load("Classic");
+    engine::Time::SetTimeScale(1);  // as the menu leaves it
+    sdk->SetViewerMode(c.viewer);
+    GameManager::score = 4;
+    body().gravityScale = 0;  // it stays where the continue puts it
+    GameOverWithAVideoReady();
+    player().PlayAd();
+    Seconds(18);  // the video, its close and the second's wait
+    EXPECT_EQ(player().dead, !c.continues);
+    EXPECT_EQ(engine::Time::timeScale(), c.continues ? 1 : 0);
+    EXPECT_EQ(GameManager::score, 4);
+  }
+}
+
+TEST_F(ClassicAds, AutoLoadSetsTheExtrasBeforeThePlacementAndNothingWhenAVideoIsReady) {
+  facade().mediationAds->isDebug = true;
+  lines.clear();
+  GameOverWithAVideoReady();
+  auto at = [&](const std::string& text) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int extras = at(" SetAutoLoadVideoExtra " + kTyped);
+  ASSERT_GE(extras, 0);
+  EXPECT_GT(at(" AddAutoLoadAdPlacementID " + kTyped), extras);
+  lines.clear();
+  facade().LoadAutoRewardAd();
+  EXPECT_EQ(at("AutoLoad"), -1);
+}
+
+TEST_F(ClassicAds, AdErrorsAreLoggedLiterallyOnlyInDebugMode) {
+  for (bool debug : {false, true}) {
+    facade().isDebug = debug;
+    lines.clear();
+    facade().OnAdError("3001", R"({"msg": "no fill {0}"})");
+    EXPECT_EQ(lines, debug ? std::vector<std::string>{R"(error: (3001){"msg": "no fill {0}"})"}
+                           : std::vector<std::string>{});
+  }
+}
+
+TEST_F(ClassicAds, FacadeIsMadeOnceAndAClosedVideoOutsideTheLevelGoesToTheMainScene) {
+  ASSERT_NE(SdkManager::Instance, nullptr) << "an ad manager also when the game starts here";
+  EXPECT_EQ(facade().mediationAds->mPlacementId_rewardvideo, kTyped)
+      << "the ad manager had made its choice when the facade's controller started";
+  Load("Main");
+  EXPECT_EQ(facade().player, nullptr) << "the level's player has gone";
+  SdkManager::Instance->OnAdsCloseCallBack(true);  // to the main scene's controller
+  Frames(2);
+  Load("Classic");
+  int facades = 0;
+  for (engine::GameObject* o : scene().objects()) facades += o->name == "SimpleSdkManager";
+  EXPECT_EQ(facades, 1);
+  EXPECT_EQ(facade().player, &player());
+}
+
+}  // namespace
+}  // namespace classic_test
