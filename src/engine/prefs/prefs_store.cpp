@@ -122,8 +122,8 @@ bool Prefs::Save() {
   std::lock_guard lock(s.mutex);
   if (s.path.empty()) return false;
   nlohmann::json doc = nlohmann::json::object();
-  for (auto& [key, value] : s.entries) {
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+  for (auto& entry : s.entries) {
+    std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
   }
   std::string text = doc.dump(2) + "\n";
   std::error_code ec;
