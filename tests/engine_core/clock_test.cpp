@@ -43,6 +43,9 @@ TEST(DateTextTest, FullAndGeneralFormsInBothCultures) {
 }
 
 TEST(WallClockTest, SimulatedClockAdvancesAndShifts) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "a page's local time is in the browser's zone: TZ is not read";
+#endif
   TzScope tz("Asia/Shanghai");
   WallClock::UseSimulated(FromLocal(*ParseIsoLocal("2024-03-19T07:49:04.500")));
   WallClock::Advance(1.5);

@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -39,6 +42,14 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
     problem = "cannot write " + path + ": " + std::strerror(savedErrno);
     if (fd >= 0) ::unlink(temp.c_str());
   }
+#ifdef __EMSCRIPTEN__
+  // The page's files live in memory: the renamed file reaches the browser's IndexedDB (where
+  // the page mounted it) as one record, in one transaction, by the page's sync.
+  if (ok)
+    MAIN_THREAD_ASYNC_EM_ASM({
+      if (Module.hbPersist) Module.hbPersist();
+    });
+#endif
   return ok;
 }
 
