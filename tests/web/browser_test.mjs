@@ -131,6 +131,16 @@ const browser = await startBrowser();
   await page.close();
 }
 
+// The settings build's page beside the store build's.
+{
+  const {page, started} = await open(browser, base + 'settings/');
+  await firstFrame(page, started);
+  await sleep(1000);
+  await page.screenshot({path: path.join(outDir, 'settings-menu.png')});
+  check(await page.evaluate(() => hbPage.frames > 10), 'the settings build\'s page runs');
+  await page.close();
+}
+
 // Frame times with four birds in play.
 {
   const {page, started} = await open(browser, base + query(['--autopilot']));
