@@ -10,7 +10,7 @@ namespace {
 // The first precision whose text reads back through readBack as value.
 template <class T, class ReadBack>
 std::string Shortest(T value, int maxDigits, ReadBack readBack) {
-  char buffer[48];
+  char buffer[320];  // room for any "%g" text, as the compiler counts it
   if (!std::isfinite(value)) {
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
     return buffer;
