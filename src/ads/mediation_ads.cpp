@@ -38,25 +38,38 @@ void MediationAds::Init() {
   if (isDebug) Status("初始化 SDK");
 }
 
-void MediationAds::Attach(mediation::AdEventSource& source, Handler handler) {
+void MediationAds::Attach(mediation::AdEventSource& source, Handler handler, PendingShow* show,
+                          bool ends) {
   std::weak_ptr<char> alive = alive_;
-  source.Subscribe(
-      [this, alive, handler](const mediation::AdSender& sender, const mediation::AdEvent& e) {
-        engine::MainThread::Post([this, alive, handler, sender, e] {
-          if (alive.lock()) (this->*handler)(sender, e);
-        });
-      });
+  source.Subscribe([this, alive, handler, show, ends](const mediation::AdSender& sender,
+                                                      const mediation::AdEvent& e) {
+    engine::MainThread::Post([this, alive, handler, show, ends, sender, e] {
+      if (!alive.lock()) return;
+      if (show) {
+        if (show->reports == 0) return;  // another controller's show
+        if (ends) --show->reports;
+      }
+      (this->*handler)(sender, e);
+    });
+  });
 }
 
-void MediationAds::AttachRewarded(mediation::RewardedEvents& events) {
+void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow& show) {
+  ++show.subscriptions;
   Attach(events.onAdLoad, &MediationAds::onAdLoad);
   Attach(events.onAdLoadFail, &MediationAds::onAdLoadFail);
   Attach(events.onAdVideoStart, &MediationAds::onAdVideoStartEvent);
   Attach(events.onAdVideoEnd, &MediationAds::onAdVideoEndEvent);
-  Attach(events.onAdVideoFail, &MediationAds::onAdVideoPlayFail);
+  Attach(events.onAdVideoFail, &MediationAds::onAdVideoPlayFail, &show, true);
   Attach(events.onAdClick, &MediationAds::onAdClick);
-  Attach(events.onReward, &MediationAds::onReward);
-  Attach(events.onAdVideoClose, &MediationAds::onAdVideoClosedEvent);
+  Attach(events.onReward, &MediationAds::onReward, &show);
+  Attach(events.onAdVideoClose, &MediationAds::onAdVideoClosedEvent, &show, true);
+}
+
+void MediationAds::SubscribeManualOnce() {
+  if (!isFirstInit) return;
+  isFirstInit = false;
+  AttachRewarded(sdk().rewardedVideo().events(), manualShow_);
 }
 
 bool MediationAds::IsVideoReady() {
@@ -66,10 +79,7 @@ bool MediationAds::IsVideoReady() {
 void MediationAds::loadVideo() {
   if (!isOpenAd) return;
   Status("加载中");
-  if (isFirstInit) {
-    isFirstInit = false;
-    AttachRewarded(sdk().rewardedVideo().events());
-  }
+  SubscribeManualOnce();
   sdk().rewardedVideo().Load(mPlacementId_rewardvideo, UserExtras());
 }
 
@@ -77,6 +87,8 @@ void MediationAds::showVideo() {
   if (!isOpenAd) return;
   if (isDebug) Status("展示广告");
   engine::Log::Info("Developer show video....");
+  SubscribeManualOnce();  // another controller may have loaded the video
+  manualShow_.reports += manualShow_.subscriptions;
   sdk().rewardedVideo().Show(mPlacementId_rewardvideo);
 }
 
@@ -86,6 +98,9 @@ bool MediationAds::IsAutoVideoReady() {
 
 void MediationAds::ShowAutoVideoAd() {
   DebugMessage(" ShowAutoAd " + mPlacementId_rewardvideo);
+  // Another controller may have added the placement; the close is ours to report.
+  if (autoShow_.subscriptions == 0) AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_);
+  autoShow_.reports += autoShow_.subscriptions;
   sdk().autoRewardedVideo().Show(mPlacementId_rewardvideo);
 }
 
@@ -96,7 +111,7 @@ void MediationAds::SetAutoLoadVideoExtra() {
 
 void MediationAds::AddAutoLoadAdPlacementID() {
   DebugMessage(" AddAutoLoadAdPlacementID " + mPlacementId_rewardvideo);
-  AttachRewarded(sdk().autoRewardedVideo().events());
+  AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_);
   sdk().autoRewardedVideo().AddPlacements({mPlacementId_rewardvideo});
 }
 

@@ -14,10 +14,11 @@ class Text;
 
 // The rewarded video controller of the game's own ad flow: initialises the SDK,
 // loads and shows rewarded videos (on request and auto-loading), remembers
-// whether the current one earned its reward and reports every close to the ad
-// manager. Also auto-loading interstitials, a banner, a one-line status and an
-// ad-information message. The SDK raises its events on its own thread; every
-// handler here runs on the main thread, handed over through the engine's queue.
+// whether the current one earned its reward and reports the close of every
+// video it showed to the ad manager. Also auto-loading interstitials, a
+// banner, a one-line status and an ad-information message. The SDK raises its
+// events on its own thread; every handler here runs on the main thread, handed
+// over through the engine's queue.
 class MediationAds : public AdsSDKBase {
  public:
   bool isOpenAd = false;       // the SDK is initialised and manual videos work only when set
@@ -69,11 +70,24 @@ class MediationAds : public AdsSDKBase {
  private:
   using Handler = void (MediationAds::*)(const mediation::AdSender&, const mediation::AdEvent&);
 
+  // A rewarded facility's events are heard by every controller subscribed to
+  // it; its reward, play failure and close belong to the controller that asked
+  // for the show. One report is owed per subscribed copy of the handlers.
+  struct PendingShow {
+    int subscriptions = 0;  // copies of the handlers attached to the facility
+    // Ending events (close, play failure) still owed; every show adds its own,
+    // so a show refused while a video plays leaves that video's close owed.
+    int reports = 0;
+  };
+
   mediation::Sdk& sdk();
   // Subscribes HANDLER to SOURCE; each raise runs it on the main thread while
-  // this lives.
-  void Attach(mediation::AdEventSource& source, Handler handler);
-  void AttachRewarded(mediation::RewardedEvents& events);
+  // this lives. With SHOW, only while that show owes reports; an ENDS event
+  // settles one of them.
+  void Attach(mediation::AdEventSource& source, Handler handler, PendingShow* show = nullptr,
+              bool ends = false);
+  void AttachRewarded(mediation::RewardedEvents& events, PendingShow& show);
+  void SubscribeManualOnce();  // the manual rewarded video's handlers, at the first need
   void SetAutoLoadExtra(const std::string& PlacementID);
   void AddAutoLoadAdPlacementID(const std::string& PlacementID);
   bool IsInterstAdReady(const std::string& PlacementID);
@@ -114,6 +128,9 @@ class MediationAds : public AdsSDKBase {
   void ShowDictionary(const mediation::InfoView& dictionary);
   void CheckStatusMessage();
   void LoadAdMessage(const std::string& callbackJson);
+
+  PendingShow manualShow_;  // the manual rewarded video
+  PendingShow autoShow_;    // the auto-loading rewarded video
 
   // Alive while this component is: a posted handler that finds it gone does
   // nothing.

@@ -34,24 +34,36 @@ mediation::AdConfig TestConfig() {
   return config;
 }
 
+namespace {
+
+engine::Text* Label(engine::Scene& scene, const char* name) {
+  return &scene.Create(name).AddComponent<engine::Text>();
+}
+
+}  // namespace
+
+MediationAds& AddRewardedController(engine::Scene& scene, const AdOptions& options) {
+  auto& ads = scene.Create("MediationAds").AddComponent<MediationAds>();
+  ads.isOpenAd = options.isOpenAd;
+  ads.isShowMessage = true;
+  ads.appID = TestConfig().appId;
+  ads.appKey = TestConfig().appKey;
+  ads.mPlacementId_rewardvideo = kX;
+  ads.mPlacementId_rewardvideos = options.rotation;
+  ads.mPlacementId_fullscreen = kFullscreen;
+  ads.mPlacementId_interstitial = kInterstitial;
+  ads.mPlacementId_banner = kBanner;
+  ads.adStatusText = Label(scene, "adStatusText");
+  ads.adMessageText = Label(scene, "adMessageText");
+  return ads;
+}
+
 AdObjects BuildAdObjects(engine::Scene& scene, const AdOptions& options, bool controllerFirst) {
   AdObjects o;
-  auto label = [&scene](const char* name) {
-    return &scene.Create(name).AddComponent<engine::Text>();
-  };
   auto makeAds = [&] {
-    o.ads = &scene.Create("MediationAds").AddComponent<MediationAds>();
-    o.ads->isOpenAd = options.isOpenAd;
-    o.ads->isShowMessage = true;
-    o.ads->appID = TestConfig().appId;
-    o.ads->appKey = TestConfig().appKey;
-    o.ads->mPlacementId_rewardvideo = kX;
-    o.ads->mPlacementId_rewardvideos = options.rotation;
-    o.ads->mPlacementId_fullscreen = kFullscreen;
-    o.ads->mPlacementId_interstitial = kInterstitial;
-    o.ads->mPlacementId_banner = kBanner;
-    o.ads->adStatusText = o.adStatusText = label("adStatusText");
-    o.ads->adMessageText = o.adMessageText = label("adMessageText");
+    o.ads = &AddRewardedController(scene, options);
+    o.adStatusText = o.ads->adStatusText;
+    o.adMessageText = o.ads->adMessageText;
   };
   if (controllerFirst) makeAds();
   o.manager = &scene.Create("SdkManager").AddComponent<SdkManager>();
@@ -61,8 +73,8 @@ AdObjects BuildAdObjects(engine::Scene& scene, const AdOptions& options, bool co
   o.manager->isRandomAdId = options.isRandomAdId;
   o.manager->rewardAdid = o.manager->adidNormal = kX;
   o.manager->rewardAdids = {kX};
-  o.manager->adIndexText = o.adIndexText = label("adIndexText");
-  o.manager->information = o.information = label("information");
+  o.manager->adIndexText = o.adIndexText = Label(scene, "adIndexText");
+  o.manager->information = o.information = Label(scene, "information");
   if (!controllerFirst) makeAds();
   o.manager->mediationAds = o.ads;
   return o;

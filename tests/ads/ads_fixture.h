@@ -48,6 +48,9 @@ struct AdOptions {
   bool isDebug = false;
   std::vector<std::string> rotation = {kX, kY, kZ};
 };
+// A rewarded controller on SCENE with its two labels, over the test configuration, as the
+// scene's own or another scene set's.
+MediationAds& AddRewardedController(engine::Scene& scene, const AdOptions& options);
 // Builds them on SCENE: the manager's object first, the controller's after it, or the other
 // way round when CONTROLLERFIRST.
 AdObjects BuildAdObjects(engine::Scene& scene, const AdOptions& options,

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/ads_fixture.h"
@@ -78,6 +80,102 @@ TEST_F(RewardedTest, TwoAutoLoadRegistrationsReportOneCloseTwiceRewardedThenNot)
   Seconds(1);
   EXPECT_EQ(closes, (std::vector<bool>{true, false}));
 }
+
+// Two controllers subscribed to one SDK facility, as the main scene's and the classic facade's
+// are: a video's reward, play failure and close belong to the one that showed it.
+struct FacilityCase {
+  const char* name;
+  bool autoLoading;
+};
+
+class RewardedShowTest : public RewardedTest, public ::testing::WithParamInterface<FacilityCase> {
+ protected:
+  bool autoLoading() const { return GetParam().autoLoading; }
+  bool Ready(MediationAds& ads) {
+    return autoLoading() ? ads.IsAutoVideoReady() : ads.IsVideoReady();
+  }
+  // A load, or the auto-load subscription, unless a video is ready (as the ad managers ask).
+  void Request(MediationAds& ads) {
+    if (Ready(ads)) return;
+    if (!autoLoading()) {
+      ads.loadVideo();
+      return;
+    }
+    ads.SetAutoLoadVideoExtra();
+    ads.AddAutoLoadAdPlacementID();
+  }
+  void Show(MediationAds& ads) { autoLoading() ? ads.ShowAutoVideoAd() : ads.showVideo(); }
+};
+
+TEST_P(RewardedShowTest, OnlyTheControllerThatShowedAVideoReportsItsRewardFailureAndClose) {
+  MediationAds* other = nullptr;
+  LoadBuilt("two", [&](engine::Scene& s) {
+    o = BuildAdObjects(s, {.isEditAdid = true, .isDebug = true});
+    other = &AddRewardedController(s, {});
+  });
+  MediationAds& ours = *o.ads;
+  Request(ours);
+  Request(*other);  // both subscribed to the facility now
+  ASSERT_TRUE(Until([&] { return Ready(ours); }));
+
+  sdk->SetPlayFail(true);
+  other->adStatusText->text.clear();
+  Show(ours);
+  Seconds(1);
+  EXPECT_THAT(ours.adStatusText->text, ::testing::HasSubstr("广告播放失败"));
+  EXPECT_EQ(other->adStatusText->text, "") << "not its failure";
+  sdk->SetPlayFail(false);
+
+  for (MediationAds* shower : {other, &ours}) {
+    MediationAds* idle = shower == other ? &ours : other;
+    SCOPED_TRACE(shower == other ? "the other shows" : "ours shows");
+    closes.clear();
+    Request(*shower);
+    ASSERT_TRUE(Until([&] { return Ready(*shower); }));
+    idle->adStatusText->text.clear();
+    Show(*shower);
+    ASSERT_TRUE(Until([&] { return !closes.empty(); }));
+    Seconds(1);
+    EXPECT_EQ(closes, std::vector<bool>{true}) << "one report, from the controller that showed";
+    EXPECT_EQ(shower->adStatusText->text, "已完成奖励");
+    EXPECT_NE(idle->adStatusText->text, "已完成奖励");
+    EXPECT_FALSE(idle->isRewarded);
+  }
+}
+
+TEST_P(RewardedShowTest, AControllerShowingAVideoTheOtherLoadedReportsItsClose) {
+  MediationAds* other = nullptr;
+  LoadBuilt("two", [&](engine::Scene& s) {
+    o = BuildAdObjects(s, {.isEditAdid = true});
+    other = &AddRewardedController(s, {});
+  });
+  Request(*other);
+  ASSERT_TRUE(Until([&] { return Ready(*o.ads); }));
+  other->adStatusText->text.clear();
+  Show(*o.ads);
+  ASSERT_TRUE(Until([&] { return !closes.empty(); }));
+  Seconds(1);
+  EXPECT_EQ(closes, std::vector<bool>{true});
+  EXPECT_EQ(o.ads->adStatusText->text, "已完成奖励");
+  EXPECT_NE(other->adStatusText->text, "已完成奖励");
+}
+
+TEST_P(RewardedShowTest, AShowRefusedWhileAVideoPlaysLeavesThatVideosCloseReported) {
+  Build();
+  Request(*o.ads);
+  ASSERT_TRUE(Until([&] { return Ready(*o.ads); }));
+  Show(*o.ads);
+  Frames(2);
+  Show(*o.ads);  // refused: the video is on screen
+  ASSERT_TRUE(Until([&] { return !closes.empty(); }));
+  Seconds(1);
+  EXPECT_EQ(closes, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(Facilities, RewardedShowTest,
+                         ::testing::Values(FacilityCase{"Manual", false},
+                                           FacilityCase{"AutoLoading", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewardedTest, SwitchedOffItNeitherInitialisesTheSdkNorLoads) {
   Build({.isEditAdid = true, .isOpenAd = false});

@@ -102,6 +102,19 @@ TEST_F(AdRun, TheGameGetsNoPressWhileAVideoShowsNorThoseAnAdTakes) {
   EXPECT_NE(log.find("banner onAdClick"), std::string::npos) << log;
 }
 
+// A second finger on the banner is the ad's, down to its release; the primary pointer plays on,
+// and a second finger elsewhere is no primary tap.
+TEST_F(AdRun, ASecondPointerOnTheBannerIsTheAdsWhileThePrimaryPlaysOn) {
+  RunResult r =
+      Run("1.1 ad fill off\n1.2 ad close\n2.0 down 270 860 1\n2.1 tap 270 300\n"
+          "2.2 up 270 300 1\n2.3 tap 270 300 1\n2.5 dump " +
+          dir + "/mid.json\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(TextOf(ReadJson(dir + "/mid.json"), "Canvas/Taps"), "1");
+  const std::string log = ReadText(dir + "/log.txt");
+  EXPECT_NE(log.find("banner onAdClick"), std::string::npos) << log;
+}
+
 struct Viewer {
   std::vector<std::string> args;
   bool rewarded;
@@ -149,6 +162,9 @@ TEST_P(BadAdConfigTest, LeavesAdsOffAndTheGameOn) {
   ASSERT_NE(line, std::string::npos) << log;
   EXPECT_NE(log.substr(line, log.find('\n', line) - line).find(GetParam().says), std::string::npos)
       << log;
+  int errorLines = 0;
+  for (std::size_t at = 0; (at = log.find("error:", at)) != std::string::npos; ++at) ++errorLines;
+  EXPECT_EQ(errorLines, 1) << log;
   nlohmann::json dump = ReadJson(dir + "/dump.json");
   EXPECT_EQ(dump["ads"]["initialised"], false) << dump.dump();
   EXPECT_NEAR(dump["realtime"].get<double>(), 8, 0.02) << "the scene ran to the end";
@@ -168,6 +184,7 @@ TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRun) {
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string log = ReadText(dir + "/log.txt");
   EXPECT_NE(log.find("ad showcase: rewarded onAdLoad"), std::string::npos) << "ads ran: " << log;
+  EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "the SDK's debug lines";
   for (const std::string& text :
        {log, ReadText(dir + "/dump.json"), ReadText(dir + "/mid.json"), r.out, r.err}) {
     EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
@@ -226,17 +243,56 @@ INSTANTIATE_TEST_SUITE_P(Table, AdConfigChoiceTest,
                                          ConfigChoice{"option", true, true, "b1000000000009"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The game itself, with its own ad layer, in debug mode and playing by itself.
-TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
-  RunResult r = RunProcess("hoverbirds",
-                           {"--headless", "--debug", "--autopilot", "--seconds", "20", "--seed",
-                            "3", "--ad-config", config, "--log", dir + "/game.log", "--dump",
-                            dir + "/game.json", "--prefs", dir + "/game-prefs.json"},
-                           dir);
+// Installed elsewhere, the game reads the configuration installed beside it.
+TEST(InstalledGame, ReadsTheAdConfigurationInstalledBesideIt) {
+  const std::string dir = ScratchDir(), prefix = dir + "/prefix";
+  RunResult install = RunProcess(HB_CMAKE, {"--install", HB_BUILD_DIR, "--prefix", prefix}, dir);
+  ASSERT_EQ(install.code, 0) << install.out << install.err;
+  ASSERT_TRUE(fs::is_regular_file(prefix + "/share/hoverbirds/ads.json"));
+  const std::string dump = dir + "/dump.json";
+  RunResult r = RunProcess(
+      prefix + "/bin/hoverbirds",
+      {"--headless", "--seconds", "2", "--dump", dump, "--prefs", dir + "/prefs.json"}, dir);
   ASSERT_EQ(r.code, 0) << r.err;
-  for (const std::string& text :
-       {ReadText(dir + "/game.log"), ReadText(dir + "/game.json"), r.out, r.err}) {
-    EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
+  EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+  const nlohmann::json ads = ReadJson(dump)["ads"];
+  EXPECT_TRUE(ads["initialised"]) << ads.dump();
+  EXPECT_NE(ads["placements"].dump().find(ShippedRewardedPlacement()), std::string::npos)
+      << ads.dump();
+}
+
+// The game itself in both builds, with its own ad layer, in debug mode and playing by itself;
+// the settings build with its panel of ids open.
+TEST_F(AdRun, TheAppKeyShowsNowhereInADebugRunOfTheGame) {
+  const std::string panel = dir + "/panel.json";
+  WriteText(dir + "/panel.txt", "1 click setButton\n2 dump " + panel + "\n3 click PlayAdButton\n");
+  for (const std::string program : {"hoverbirds", "hoverbirds-settings"}) {
+    SCOPED_TRACE(program);
+    const bool settings = program == "hoverbirds-settings";
+    for (const char* file : {"/game.log", "/game.json", "/game-prefs.json"}) fs::remove(dir + file);
+    std::vector<std::string> args = {
+        "--headless",      "--debug", "--autopilot",      "--seconds", "20",
+        "--seed",          "3",       "--ad-config",      config,      "--log",
+        dir + "/game.log", "--dump",  dir + "/game.json", "--prefs",   dir + "/game-prefs.json"};
+    if (settings) args.insert(args.end(), {"--script", dir + "/panel.txt"});
+    RunResult r = RunProcess(program, args, dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string log = ReadText(dir + "/game.log");
+    EXPECT_NE(log.find("mediation: initialised app"), std::string::npos) << "SDK debug lines";
+    EXPECT_EQ(log.find("error"), std::string::npos) << log;
+    std::vector<std::string> texts = {log, ReadText(dir + "/game.json"), r.out, r.err};
+    if (settings) {
+      texts.push_back(ReadText(panel));
+      const nlohmann::json panelDump = ReadJson(panel);
+      for (const nlohmann::json& o : panelDump["objects"]) {
+        if (o["path"] == "Canvas/setPanel") {
+          EXPECT_TRUE(o["active"]) << "the panel is open";
+        }
+      }
+    }
+    for (const std::string& text : texts) {
+      EXPECT_EQ(text.find(ad_showcase::kAppKey), std::string::npos) << text;
+    }
   }
 }
 

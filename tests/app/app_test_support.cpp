@@ -95,8 +95,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::string& dir)
-    : outPath_(dir + "/" + program + ".out"), errPath_(dir + "/" + program + ".err") {
-  std::vector<std::string> argv = {std::string(HB_BIN_DIR) + "/" + program};
+    : outPath_(dir + "/" + std::filesystem::path(program).filename().string() + ".out"),
+      errPath_(dir + "/" + std::filesystem::path(program).filename().string() + ".err") {
+  std::vector<std::string> argv = {
+      program.starts_with('/') ? program : std::string(HB_BIN_DIR) + "/" + program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = ChildEnvironment(dir);
   posix_spawn_file_actions_t actions;

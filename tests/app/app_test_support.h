@@ -22,8 +22,9 @@ RunResult RunInProcess(const std::vector<std::string>& args, bool isTapTap = tru
 // A started executable of the build, with its output in files beside each other in DIR.
 class ChildProcess {
  public:
-  // Starts HB_BIN_DIR/PROGRAM with ARGS; XDG_DATA_HOME and XDG_CONFIG_HOME point into DIR
-  // (DIR/xdg, DIR/config) and the display variables are unset.
+  // Starts HB_BIN_DIR/PROGRAM (PROGRAM itself when it is an absolute path) with ARGS;
+  // XDG_DATA_HOME and XDG_CONFIG_HOME point into DIR (DIR/xdg, DIR/config) and the display
+  // variables are unset.
   ChildProcess(const std::string& program, const std::vector<std::string>& args,
                const std::string& dir);
   ChildProcess(const ChildProcess&) = delete;

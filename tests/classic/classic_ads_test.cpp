@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "ads/mediation_ads.h"
@@ -5,6 +6,8 @@
 #include "classic_fixture.h"
 #include "engine/core/log.h"
 #include "engine/platform/launch_config.h"
+#include "engine/ui/text.h"
+#include "game/game_mananger.h"
 
 namespace classic_test {
 namespace {
@@ -101,6 +104,33 @@ TEST_F(ClassicAds, AdErrorsAreLoggedLiterallyOnlyInDebugMode) {
     EXPECT_EQ(lines, debug ? std::vector<std::string>{R"(error: (3001){"msg": "no fill {0}"})"}
                            : std::vector<std::string>{});
   }
+}
+
+// Both controllers subscribed to the auto-loading video: the main scene's by the store build's
+// play button, the facade's at the level's game over while that video still loads.
+TEST_F(ClassicAds, AfterTheLevelTheMainScenesContinueVideoReachesItsGameOnce) {
+  Load("Main");
+  MediationAds& mainAds = *SdkManager::Instance->mediationAds;
+  GameMananger::instance->PlayBtnClick();
+  Load("Classic");
+  ASSERT_FALSE(facade().HasAutoRewardAdReady());
+  engine::GameObject& obstacle = TriggerAtPlayer("Finish");
+  Frames(2);
+  ASSERT_TRUE(player().dead);
+  scene().Destroy(obstacle);
+  for (int i = 0; i < 120 && !facade().HasAutoRewardAdReady(); ++i) Frames(1);
+  Load("Main");
+  engine::Time::SetTimeScale(1);
+  mainAds.isDebug = facade().mediationAds->isDebug = true;
+  lines.clear();
+  ASSERT_TRUE(SdkManager::Instance->HasAutoRewardAdReady());
+  GameMananger::instance->PlayAutoVideoAd();
+  Seconds(17);  // the video and its close
+  const auto closes = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find(" onAdVideoClosedEvent ") != std::string::npos;
+  });
+  EXPECT_EQ(closes, 1) << "one close reported, so one continue and one next load";
+  EXPECT_EQ(mainAds.adStatusText->text, "已完成奖励");
 }
 
 TEST_F(ClassicAds, FacadeIsMadeOnceAndAClosedVideoOutsideTheLevelGoesToTheMainScene) {

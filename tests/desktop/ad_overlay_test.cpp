@@ -1,6 +1,6 @@
 // The ads' overlay pass of the renderer, drawn into a surface in memory: above the scene, each
-// ad where the overlay puts it, a native band cut at the screen's edge; and the colours of a
-// native layout record read as the record writes them.
+// ad where the overlay puts it, a native band cut at the screen's edge, a banner's name sized to
+// its room; and the colours of a native layout record read as the record writes them.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -88,6 +88,27 @@ TEST_F(AdOverlayTest, BannerAndANativeBandCutAtTheScreensEdgeLieOverTheScene) {
   EXPECT_TRUE(Is(539, 210, {0, 255, 0, 255})) << "the band up to the edge";
   EXPECT_TRUE(Is(399, 150, {0, 0, 255, 255})) << "nothing left of the band";
   EXPECT_TRUE(Is(450, 180, {255, 0, 255, 255})) << "the call to action inside it";
+}
+
+// The game's tall banner: the name at its full size would run under the badge and be cut.
+TEST_F(AdOverlayTest, ABannersNameShrinksToTheRoomBesideTheBadge) {
+  overlay.banners.push_back(
+      {"b4000000000001", "MeadowAds", {0, 810, 540, 150}, {490, 810, 50, 50}});
+  std::string problem;
+  ASSERT_TRUE(renderer->OpenFont(problem)) << problem;
+  renderer->Render(scene);
+  // The name's room ends at x 315, left of the badge.
+  auto lightColumns = [&](int from, int to) {
+    int columns = 0;
+    for (int x = from; x < to; ++x) {
+      bool light = false;
+      for (int y = 815; y < 955 && !light; ++y) light = Is(x, y, mediation::palette::kMark);
+      columns += light;
+    }
+    return columns;
+  };
+  EXPECT_GT(lightColumns(232, 312), 20) << "the name fills its room";
+  EXPECT_EQ(lightColumns(313, 337), 0) << "and ends inside it";
 }
 
 TEST_F(AdOverlayTest, AVideoCoversEverything) {

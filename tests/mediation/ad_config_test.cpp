@@ -89,6 +89,8 @@ struct BrokenCase {
   const char* field;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+
 class BrokenConfig : public AdConfigFile, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenConfig, FailsWithOneLineNamingTheFileAndTheFieldButNeverTheKey) {

@@ -19,6 +19,8 @@ struct AuctionCase {
 
 const SourceAnswer kFill{true, 0.5}, kNoFill{false, 0.5}, kSlowFill{true, 2.0};
 
+void PrintTo(const AuctionCase& c, std::ostream* os) { *os << c.what; }
+
 class AuctionTest : public ::testing::TestWithParam<AuctionCase> {};
 
 TEST_P(AuctionTest, PicksTheWinnerAndTakesTheAskingTime) {

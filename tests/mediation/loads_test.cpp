@@ -162,6 +162,8 @@ struct ErrorCase {
   const char* code;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
+
 class LoadErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(LoadErrors, FailWithAnErrorEventOnTheSdkThread) {

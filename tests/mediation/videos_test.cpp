@@ -93,6 +93,8 @@ struct ShowFailure {
   const char* code;
 };
 
+void PrintTo(const ShowFailure& c, std::ostream* os) { *os << c.what; }
+
 class ShowFailures : public ::testing::TestWithParam<ShowFailure> {};
 
 TEST_P(ShowFailures, RaiseThePlayFailureEventAndNeverCrash) {

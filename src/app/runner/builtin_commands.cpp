@@ -16,9 +16,34 @@ namespace {
 using Kind = engine::InputEvent::Kind;
 using SC = ScriptCommands;
 
+constexpr long long kLastPointer = 9;  // ten fingers
+
 engine::Vector2 PointOf(const ScriptCommand& c) {
   return {static_cast<float>(*ParseFiniteNumber(c.args[0])),
           static_cast<float>(*ParseFiniteNumber(c.args[1]))};
+}
+
+int PointerOf(const ScriptCommand& c) {
+  return c.args.size() == 3 ? static_cast<int>(*ParseInteger(c.args[2])) : 0;
+}
+
+// "X Y [N]": a pixel and the pointer, 0 (the primary) unless told.
+std::string CheckPointerArgs(const ScriptCommand& c) {
+  if (c.args.size() != 2 && c.args.size() != 3) {
+    return "expected 2 or 3 arguments, got " + std::to_string(c.args.size());
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!ParseFiniteNumber(c.args[i])) return "'" + c.args[i] + "' is not a number";
+  }
+  if (c.args.size() == 2) return {};
+  const std::optional<long long> pointer = ParseInteger(c.args[2]);
+  if (pointer && *pointer >= 0 && *pointer <= kLastPointer) return {};
+  return "pointer '" + c.args[2] + "' is not a whole number from 0 to " +
+         std::to_string(kLastPointer);
+}
+
+void PushPointer(Kind kind, const ScriptCommand& c) {
+  engine::Input::Push({kind, PointerOf(c), PointOf(c)});
 }
 
 // The active object the command names, or nothing after an error line.
@@ -55,16 +80,13 @@ void Dump(const ScriptCommand& c, ScriptContext& ctx) {
 }
 
 void RegisterPointerCommands() {
-  SC::Register({"tap", "tap X Y", "the primary pointer goes down at pixel (X, Y), up a frame later",
-                SC::Numbers(2), [](auto& c, auto& ctx) { ctx.Tap(PointOf(c)); }});
-  SC::Register({"down", "down X Y", "the primary pointer goes down at pixel (X, Y)", SC::Numbers(2),
-                [](auto& c, auto&) {
-                  engine::Input::Push({Kind::PointerDown, 0, PointOf(c)});
-                }});
-  SC::Register({"up", "up X Y", "the primary pointer comes up at pixel (X, Y)", SC::Numbers(2),
-                [](auto& c, auto&) {
-                  engine::Input::Push({Kind::PointerUp, 0, PointOf(c)});
-                }});
+  SC::Register({"tap", "tap X Y [N]",
+                "pointer N (default 0, the primary) goes down at pixel (X, Y), up a frame later",
+                CheckPointerArgs, [](auto& c, auto& ctx) { ctx.Tap(PointOf(c), PointerOf(c)); }});
+  SC::Register({"down", "down X Y [N]", "pointer N (default 0) goes down at pixel (X, Y)",
+                CheckPointerArgs, [](auto& c, auto&) { PushPointer(Kind::PointerDown, c); }});
+  SC::Register({"up", "up X Y [N]", "pointer N (default 0) comes up at pixel (X, Y)",
+                CheckPointerArgs, [](auto& c, auto&) { PushPointer(Kind::PointerUp, c); }});
   SC::Register({"click", "click NAME", "a tap at the screen centre of the active object NAME",
                 SC::Words(1), Click});
   SC::Register({"type", "type NAME TEXT...",

@@ -8,6 +8,7 @@ namespace mediation::paint {
 namespace {
 
 constexpr int kDiscSegments = 32;
+constexpr int kSmallestText = 9;  // pixels
 constexpr float kPi = 3.14159265f;
 
 int HexDigit(char c) {
@@ -117,6 +118,13 @@ void Label(const engine::DrawContext& context, const std::string& text, int pixe
   engine::TextTextures::Style style{std::max(1, pixelSize), false, 0, alignment};
   engine::TextTextures::Line line = context.texts.Get(text, style);
   if (!line) return;
+  // Too wide or tall for RECT: a smaller size that fits, down to a size still readable.
+  const float fit = std::min(rect.w / line.width, rect.h / line.height);
+  if (fit < 1 && style.pixelSize > kSmallestText) {
+    style.pixelSize = std::max(kSmallestText, static_cast<int>(style.pixelSize * fit));
+    line = context.texts.Get(text, style);
+    if (!line) return;
+  }
   SDL_Rect oldClip;
   SDL_RenderGetClipRect(context.renderer, &oldClip);
   const bool hadClip = !SDL_RectEmpty(&oldClip);

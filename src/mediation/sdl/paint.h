@@ -23,7 +23,8 @@ void TurnedSquare(SDL_Renderer* renderer, SDL_FPoint centre, float half, float d
                   SDL_Color colour);
 // The close mark: a cross of two bars across RECT.
 void Cross(SDL_Renderer* renderer, SDL_FRect rect, float thickness, SDL_Color colour);
-// TEXT of PIXELSIZE in RECT, placed by ALIGNMENT; cut to the rectangle.
+// TEXT of PIXELSIZE in RECT, placed by ALIGNMENT; smaller where it would not fit, and cut to the
+// rectangle only below the smallest readable size.
 void Label(const engine::DrawContext& context, const std::string& text, int pixelSize,
            SDL_FRect rect, engine::TextAlignment alignment, SDL_Color colour);
 

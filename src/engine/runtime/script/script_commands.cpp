@@ -21,10 +21,10 @@ std::string WordCountProblem(std::size_t expected, std::size_t got, bool atLeast
 
 }  // namespace
 
-void ScriptContext::Tap(engine::Vector2 point) {
+void ScriptContext::Tap(engine::Vector2 point, int pointer) {
   using Kind = engine::InputEvent::Kind;
-  engine::Input::Push({Kind::PointerDown, 0, point});
-  PushNextFrame({Kind::PointerUp, 0, point});
+  engine::Input::Push({Kind::PointerDown, pointer, point});
+  PushNextFrame({Kind::PointerUp, pointer, point});
 }
 
 void ScriptContext::Fail(const ScriptCommand& command, const std::string& problem) const {

@@ -20,8 +20,8 @@ class ScriptContext {
   engine::Engine& engine() { return engine_; }
   // Queues EVENT for the input of the next frame (the second half of a tap or a key press).
   void PushNextFrame(const engine::InputEvent& event) { nextFrame_.push_back(event); }
-  // A press at POINT now and its release one frame later.
-  void Tap(engine::Vector2 point);
+  // A press of POINTER at POINT now and its release one frame later.
+  void Tap(engine::Vector2 point, int pointer = 0);
   // An error line in the game log for COMMAND; the run goes on.
   void Fail(const ScriptCommand& command, const std::string& problem) const;
 
