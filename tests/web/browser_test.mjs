@@ -11,7 +11,8 @@ import zlib from 'node:zlib';
 
 const [puppeteerDir, webDir, desktopGame, outDir] = process.argv.slice(2);
 const {default: puppeteer} =
-    await import(path.resolve(puppeteerDir, 'node_modules/puppeteer-core/lib/puppeteer/puppeteer-core.js'));
+    await import(path.resolve(puppeteerDir, 'node_modules/puppeteer-core/lib/puppeteer',
+                              'puppeteer-core.js'));
 const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const prefsPath = '/home/web_user/.local/share/hoverbirds/prefs.json';
 const children = [];
@@ -42,10 +43,13 @@ function freePort() {
   });
 }
 
+// Both sides of the determinism check tell local time in one zone.
+const env = {...process.env, TZ: 'UTC'};
+
 // Starts COMMAND and resolves with the first match of PATTERN in its output.
 function startAndRead(command, args, pattern) {
   return new Promise((resolve, reject) => {
-    const child = spawn(command, args, {stdio: ['ignore', 'pipe', 'pipe']});
+    const child = spawn(command, args, {stdio: ['ignore', 'pipe', 'pipe'], env});
     children.push(child);
     let seen = '';
     const timer = setTimeout(() => reject(new Error(command + ' did not start: ' + seen)), 30000);
@@ -70,14 +74,17 @@ async function startBrowser() {
                 '--no-first-run', '--window-size=540,960', 'about:blank'];
   if (process.getuid() === 0) args.unshift('--no-sandbox');  // Chromium's sandbox refuses root
   const endpoint = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/);
-  return puppeteer.connect({browserWSEndpoint: endpoint, defaultViewport: {width: 540, height: 960}});
+  const view = {width: 540, height: 960};
+  return puppeteer.connect({browserWSEndpoint: endpoint, defaultViewport: view});
 }
 
 // Opens URL with FILES (path -> text) put into the page's file system before the program runs.
 async function open(browser, url, files = {}) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
-  if (process.env.HB_WEB_CONSOLE) page.on('console', (message) => console.log('page: ' + message.text()));
+  if (process.env.HB_WEB_CONSOLE) {
+    page.on('console', (message) => console.log('page: ' + message.text()));
+  }
   await page.evaluateOnNewDocument((given) => { window.hbFiles = given; }, files);
   const started = Date.now();
   await page.goto(url);
@@ -102,14 +109,15 @@ let status = 0;
 let browser;
 try {
   const port = await freePort();
-  const base = await startAndRead('python3', [path.join(repo, 'scripts/serve-web'), String(port), webDir],
-                                  /(http:\/\/127\.0\.0\.1:\d+\/)/);
+  const serveArgs = [path.join(repo, 'scripts/serve-web'), String(port), webDir];
+  const base = await startAndRead('python3', serveArgs, /(http:\/\/127\.0\.0\.1:\d+\/)/);
   browser = await startBrowser();
 
   // The menu, a game of two birds to its end (the autopilot flies a while, then lets them fall),
   // and the best score after a reload.
   {
-    const {page, started} = await open(browser, base + query(['--autopilot', '--script', '/run/play.txt']),
+    const playArgs = ['--autopilot', '--script', '/run/play.txt'];
+    const {page, started} = await open(browser, base + query(playArgs),
                                        {'/run/play.txt': '12 autopilot off\n'});
     const loadMs = await firstFrame(page, started);
     check(await page.evaluate(() => crossOriginIsolated), 'the page is cross-origin isolated');
@@ -179,12 +187,13 @@ try {
     }
     const {page} = await open(browser, base + query(args('/run')), files);
     await page.waitForFunction(() => hbPage.exitStatus !== null, {timeout: 120000});
-    check(await page.evaluate(() => hbPage.exitStatus) === 0, 'the headless run in the page ends with 0');
+    check(await page.evaluate(() => hbPage.exitStatus) === 0,
+          'the headless run in the page ends with 0');
     const pageDump = await page.evaluate(() => FS.readFile('/run/dump.json', {encoding: 'utf8'}));
     await page.close();
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-desktop-'));
     fs.writeFileSync(dir + '/run.script', script);
-    const desktop = spawn(desktopGame, args(dir), {stdio: 'inherit', env: {...process.env, TZ: 'UTC'}});
+    const desktop = spawn(desktopGame, args(dir), {stdio: 'inherit', env});
     const code = await new Promise((resolve) => desktop.on('exit', resolve));
     check(code === 0, 'the same run on the desktop ends with 0');
     const desktopDump = fs.readFileSync(dir + '/dump.json', 'utf8');
@@ -195,7 +204,8 @@ try {
 
   const wasm = fs.readFileSync(path.join(webDir, 'index.wasm'));
   const data = fs.statSync(path.join(webDir, 'index.data')).size;
-  console.log(`figure: index.wasm ${wasm.length} bytes, ${zlib.gzipSync(wasm, {level: 9}).length} ` +
+  const gzipped = zlib.gzipSync(wasm, {level: 9}).length;
+  console.log(`figure: index.wasm ${wasm.length} bytes, ${gzipped} ` +
               `gzipped; index.data ${data} bytes (the font and the ad configuration)`);
   await browser.disconnect();
 } catch (error) {
