@@ -5,6 +5,7 @@
 #include "engine/core/execution_order.h"
 #include "engine/core/game_object.h"
 #include "game/game_mananger.h"
+#include "mediation/sdk.h"
 
 namespace {
 
@@ -61,4 +62,12 @@ void AdPlacements::UpdateNative() {
     mediationSdk->HideNativeAd(kPos);
     nativeShown = false;
   }
+}
+
+void AdPlacements::OnDestroy() {
+  // Also at the application's end, when the SDK may already be gone.
+  if (!mediationSdk || !mediation::Sdk::HasCurrent()) return;
+  if (bannerShown) mediationSdk->HideBannerAd(kPos);
+  if (nativeShown) mediationSdk->HideNativeAd(kPos);
+  bannerShown = nativeShown = false;
 }

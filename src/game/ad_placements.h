@@ -11,7 +11,7 @@ class MediationSdk;
 // Puts the mediation SDK adapter's placements on the main scene's screens: it initialises the
 // adapter at start-up, shows the banner at the bottom of the menu and hides it when play
 // starts, and shows the native band on the game-over panel and removes it when the panel goes
-// (a restart or a continue). Main thread.
+// (a restart or a continue); leaving the scene takes both away. Main thread.
 class AdPlacements : public engine::Component {
  public:
   MediationSdk* mediationSdk = nullptr;
@@ -22,6 +22,7 @@ class AdPlacements : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void UpdateBanner();

@@ -19,7 +19,7 @@
 #include "scenes/classic_art.h"
 #include "scenes/classic_tuning.h"
 #include "scenes/main_scene_art.h"
-#include "ui/audio_controller.h"
+#include "scenes/main_scene_parts.h"
 #include "ui/back_android.h"
 
 namespace {
@@ -31,15 +31,6 @@ static_assert(kWorldLayer == PlayerScript::kIgnoreRaycastLayer);
 enum Order { kBackdropOrder = -10, kObstacleOrder = 0, kPlayerOrder = 10, kTopOrder = 20 };
 constexpr engine::Color kDusk{0.30f, 0.36f, 0.55f, 1};
 
-void BuildCamera(engine::Scene& scene) {
-  engine::GameObject& object = scene.Create("Main Camera");
-  object.transform().SetPosition({0, 0, -10});
-  auto& camera = object.AddComponent<engine::Camera>();
-  camera.orthographicSize = kViewHalfHeight;
-  camera.backgroundColor = kDusk;
-  object.AddComponent<engine::AudioListener>();
-}
-
 engine::QuadRenderer& Quad(engine::Scene& scene, const char* name, const char* texture,
                            engine::Vector2 size, int order) {
   auto& quad = scene.Create(name).AddComponent<engine::QuadRenderer>();
@@ -49,10 +40,7 @@ engine::QuadRenderer& Quad(engine::Scene& scene, const char* name, const char* t
   return quad;
 }
 
-void BuildBackdrop(engine::Scene& scene) {
-  auto& sky = Quad(scene, "Background", "background", {2 * kViewHalfWidth, 2 * kViewHalfHeight},
-                   kBackdropOrder);
-  sky.material.color = {0.75f, 0.78f, 0.95f, 1};
+void BuildGround(engine::Scene& scene) {
   auto& ground = Quad(scene, "Ground", "ground", {2 * kViewHalfWidth, kGroundHeight}, kTopOrder);
   engine::GameObject& object = ground.gameObject();
   object.tag = "Finish";
@@ -132,7 +120,7 @@ PlayerScript& BuildPlayer(engine::Scene& scene) {
 
 engine::TextMesh& BuildScoreLabel(engine::Scene& scene) {
   engine::GameObject& object = scene.Create("scoreLabel");
-  object.transform().SetPosition({0, kViewHalfHeight - 1.2f, 0});
+  object.transform().SetPosition({0, kViewHalfHeight - 1.8f, 0});
   auto& label = object.AddComponent<engine::TextMesh>();
   label.text = "0";
   label.size = 1.1f;
@@ -141,34 +129,32 @@ engine::TextMesh& BuildScoreLabel(engine::Scene& scene) {
   return label;
 }
 
-void BuildSoundToggle(engine::Scene& scene) {
-  engine::GameObject& button = scene.Create("SoundButton");
-  button.layer = kButtonLayer;
-  const engine::Sprite on = main_scene_art::Sprite("sound_on");
-  button.transform().SetPosition({kViewHalfWidth - 0.55f, kViewHalfHeight - 0.6f, 0});
-  auto& renderer = button.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = on;
-  renderer.sortingOrder = kTopOrder;
-  button.AddComponent<engine::BoxCollider2D>().size = on.worldSize();
-  auto& sound = button.AddComponent<AudioController>();
-  sound.on = on;
-  sound.off = main_scene_art::Sprite("sound_off");
-}
-
 }  // namespace
 
 void BuildClassicScene(engine::Scene& scene) {
   engine::Physics2D::IgnoreLayerCollision(kWorldLayer, kButtonLayer);
-  BuildCamera(scene);
-  BuildBackdrop(scene);
+  BuildClassicCamera(scene, {kViewHalfWidth, kViewHalfHeight});
+  BuildGround(scene);
   auto& gm = scene.Create("GameManager").AddComponent<GameManager>();
   gm.objects = &BuildObstacleSet(scene);
   gm.scoreLabel = &BuildScoreLabel(scene);
   PlayerScript& player = BuildPlayer(scene);
-  BuildSoundToggle(scene);
+  BuildSoundButton(scene, {kViewHalfWidth - 0.55f, kViewHalfHeight - 0.6f});
   scene.Create("BackAndroid").AddComponent<BackAndroid>().ParentLeveleName = "MainMenu";
   BuildClassicGameOver(scene, player);
   EnsureClassicAds(scene, player);
+}
+
+engine::GameObject& BuildClassicCamera(engine::Scene& scene, engine::Vector2 viewHalf) {
+  engine::GameObject& object = scene.Create("Main Camera");
+  object.transform().SetPosition({0, 0, -10});
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.orthographicSize = viewHalf.y;
+  camera.backgroundColor = kDusk;
+  object.AddComponent<engine::AudioListener>();
+  auto& sky = Quad(scene, "Background", "background", viewHalf * 2, kBackdropOrder);
+  sky.material.color = {0.75f, 0.78f, 0.95f, 1};
+  return object;
 }
 
 void RegisterClassicScenes() {

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/core/math.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 class PlayerScript;
 
 // The classic level "Classic": a jumping player, obstacle sets drifting in from the right, the
@@ -12,6 +14,8 @@ void BuildClassicScene(engine::Scene& scene);
 void BuildMainMenuScene(engine::Scene& scene);
 void RegisterClassicScenes();
 
+// The camera with its listener and the sky filling the view (half extents VIEWHALF).
+engine::GameObject& BuildClassicCamera(engine::Scene& scene, engine::Vector2 viewHalf);
 // Parts of the level, built by their own files.
 void BuildClassicGameOver(engine::Scene& scene, PlayerScript& player);  // the canvas and panel
 void EnsureClassicAds(engine::Scene& scene, PlayerScript& player);      // ad manager and facade

@@ -7,6 +7,6 @@
 void AddClassicMenuButton(engine::Scene& scene) {
   engine::GameObject* menu = scene.FindIncludingInactive("mainPanel");
   if (!menu) return;
-  main_scene_ui::ButtonOn(scene, *menu, "ClassicMenuButton", "经典 Classic", {0, -330}, {220, 64},
+  main_scene_ui::ButtonOn(scene, *menu, "ClassicMenuButton", "经典 Classic", {0, -300}, {220, 64},
                           [] { engine::SceneManager::LoadScene("MainMenu"); });
 }

@@ -3,11 +3,8 @@
 
 #include "classic/open_level.h"
 #include "classic/set_score.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/render/quad_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_mesh.h"
 #include "scenes/classic_art.h"
@@ -22,21 +19,6 @@ constexpr float kViewHalfWidth = 2.8125f;
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGold{1, 0.86f, 0.4f, 1};
 constexpr engine::Color kInk{0.12f, 0.22f, 0.16f, 1};
-
-void BuildCamera(engine::Scene& scene) {
-  engine::GameObject& object = scene.Create("Main Camera");
-  object.transform().SetPosition({0, 0, -10});
-  auto& camera = object.AddComponent<engine::Camera>();
-  camera.orthographicSize = kViewHalfHeight;
-  camera.backgroundColor = {0.30f, 0.36f, 0.55f, 1};
-  object.AddComponent<engine::AudioListener>();
-  object.AddComponent<CameraAspect>();
-  auto& backdrop = scene.Create("Background").AddComponent<engine::QuadRenderer>();
-  backdrop.size = {2 * kViewHalfWidth, 2 * kViewHalfHeight};
-  backdrop.material.texture = "background";
-  backdrop.material.color = {0.75f, 0.78f, 0.95f, 1};
-  backdrop.sortingOrder = -10;
-}
 
 engine::TextMesh& WorldText(engine::Scene& scene, engine::GameObject* parent, const char* name,
                             std::string text, engine::Vector2 at, float size, engine::Color color) {
@@ -77,8 +59,8 @@ void BuildScoreScreen(engine::Scene& scene) {
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
-  BuildCamera(scene);
-  WorldText(scene, nullptr, "title", "飞鸟 Hover Birds", {0, 3.9f}, 0.6f, kWhite);
+  BuildClassicCamera(scene, {kViewHalfWidth, kViewHalfHeight}).AddComponent<CameraAspect>();
+  WorldText(scene, nullptr, "title", "飞鸟 Hover Birds", {0, 3.3f}, 0.6f, kWhite);
   BuildScoreScreen(scene);
   BuildLevelButton(scene, "MainButton", "Main", "多人 Main", -0.8f);
   BuildLevelButton(scene, "ClassicButton", "Classic", "经典 Classic", -2.1f);

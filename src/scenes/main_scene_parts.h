@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 class GameObject;
 class Image;
@@ -37,6 +39,8 @@ struct MainScreens {
 ZhuZiController& BuildPillarSpawner(engine::Scene& scene);
 std::vector<BirdFly*> BuildBirds(engine::Scene& scene);
 
+// The sound toggle at world point AT, on the button layer above the world.
+void BuildSoundButton(engine::Scene& scene, engine::Vector2 at);
 // Camera, scenery, pillars, ground, the bird slots and the sound button.
 MainWorld BuildMainWorld(engine::Scene& scene);
 // The canvas with the menu, the tap hint, the score, the game-over panel and the status line;

@@ -34,7 +34,7 @@ void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, GameMananger& g
              {-165.0f + 110.0f * static_cast<float>(count - 1), -150}, {96, 64},
              [&gm, count] { gm.ChangePlayerCount(count); });
   }
-  ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -250}, {220, 64},
+  ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -225}, {220, 64},
            [&gm] { gm.VoiceModel(); });
 }
 
@@ -43,7 +43,7 @@ void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, MainScr
   Picture(scene, *s.tut, "tapHint", "tap_hint", {0, -20});
   Label(scene, *s.tut, "tutText", "点击屏幕飞起来 Tap to fly", {0, -120}, 30);
   s.score = &Panel(scene, canvas, "score", false);
-  s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 380}, 72);
+  s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 320}, 72);
 }
 
 void BuildGameOver(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,

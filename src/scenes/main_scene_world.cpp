@@ -80,20 +80,6 @@ void BuildGround(engine::Scene& scene) {
   ground.AddComponent<Ground>();
 }
 
-void BuildSoundButton(engine::Scene& scene) {
-  engine::GameObject& button = scene.Create("SoundButton");
-  button.layer = kButtonLayer;
-  const engine::Sprite on = main_scene_art::Sprite("sound_on");
-  button.transform().SetPosition({kViewHalfWidth - 0.5f, kViewHeight / 2 - 0.55f, 0});
-  auto& renderer = button.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = on;
-  renderer.sortingOrder = kButtonOrder;
-  button.AddComponent<engine::BoxCollider2D>().size = on.worldSize();
-  auto& sound = button.AddComponent<AudioController>();
-  sound.on = on;
-  sound.off = main_scene_art::Sprite("sound_off");
-}
-
 // The voice-mode indicator: a small voice bird at the top left that flaps when a voice is heard;
 // shown only while voice play listens.
 VoiceUI& BuildVoiceIndicator(engine::Scene& scene) {
@@ -117,6 +103,20 @@ void BuildVoiceInput(engine::Scene& scene) {
 
 }  // namespace
 
+void BuildSoundButton(engine::Scene& scene, engine::Vector2 at) {
+  engine::GameObject& button = scene.Create("SoundButton");
+  button.layer = kButtonLayer;
+  const engine::Sprite on = main_scene_art::Sprite("sound_on");
+  button.transform().SetPosition({at.x, at.y, 0});
+  auto& renderer = button.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = on;
+  renderer.sortingOrder = kButtonOrder;
+  button.AddComponent<engine::BoxCollider2D>().size = on.worldSize();
+  auto& sound = button.AddComponent<AudioController>();
+  sound.on = on;
+  sound.off = main_scene_art::Sprite("sound_off");
+}
+
 MainWorld BuildMainWorld(engine::Scene& scene) {
   engine::Physics2D::IgnoreLayerCollision(kBirdLayer, kBirdLayer);
   engine::Physics2D::IgnoreLayerCollision(kBirdLayer, kButtonLayer);
@@ -128,7 +128,7 @@ MainWorld BuildMainWorld(engine::Scene& scene) {
   world.spawner = &BuildPillarSpawner(scene);
   BuildGround(scene);
   world.birds = BuildBirds(scene);
-  BuildSoundButton(scene);
+  BuildSoundButton(scene, {kViewHalfWidth - 0.5f, kViewHeight / 2 - 0.55f});
   BuildVoiceInput(scene);
   return world;
 }

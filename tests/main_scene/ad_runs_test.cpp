@@ -237,6 +237,17 @@ TEST_F(AdRun, TheBannerShowsUnderTheMenuAndTheNativeBandOnTheGameOverPanel) {
   EXPECT_EQ(shown("restarted.json", "banners"), 1u);
 }
 
+TEST_F(AdRun, TheMenuBannerGoesWithTheMainScene) {
+  const char* script =
+      "1 dump PATH/menu.json\n"
+      "1.5 click ClassicMenuButton\n"
+      "2.5 dump PATH/classic.json\n";
+  ASSERT_EQ(Store(script, {"--seconds", "3"}), 0);
+  EXPECT_EQ(File("menu.json")["ads"]["shown"]["banners"].size(), 1u);
+  ASSERT_EQ(File("classic.json")["scene"], "MainMenu");
+  EXPECT_EQ(File("classic.json")["ads"]["shown"]["banners"].size(), 0u);
+}
+
 struct ContinueCase {
   const char* name;
   const char* viewer;
