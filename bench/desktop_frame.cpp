@@ -1,8 +1,10 @@
-// Frame times of the main scene in a real window under Xvfb, three birds on autopilot: the CPU
+// Frame times of the main scene in a real window under Xvfb, four birds on autopilot: the CPU
 // time of the game's thread for a whole frame (input, the engine's frame, drawing, presenting)
 // and its wall time, as p50 and p99 over the frames, and the CPU of the whole process a frame.
-// Goal: p99 under 4 ms of CPU. One run per renderer: "accelerated" (the default) and
-// "software" (SDL's own).
+// Then, in frames apart from the timed ones, the heap allocations a frame: ours (the goal is
+// none), SDL's and the graphics driver's on the game thread, and other threads', which are
+// reported but not held against us. Goal: p99 game-thread CPU within 2 ms. One run per
+// renderer: "accelerated" (the default) and "software" (SDL's own).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,8 +13,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "alloc_origin.h"
 #include "app/desktop/desktop_window.h"
 #include "desktop/xvfb_server.h"
 #include "engine/core/random.h"
@@ -21,12 +25,22 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "game/game_mananger.h"
+#include "goal_line.h"
 #include "scenes/register_scenes.h"
 
 namespace {
 
 constexpr int kWarmFrames = 120;
+constexpr int kBirds = 4;
+constexpr int kCountedFrames = 600;  // 10 s: the score changes several times
 constexpr double kFrame = 1.0 / 60;
+constexpr double kGoalP99Milliseconds = 2;
+
+struct Result {
+  const char* renderer;
+  double cpuP99 = 0;
+};
+std::vector<Result> results;
 
 double CpuMs(clockid_t clock) {
   timespec t{};
@@ -44,7 +58,7 @@ void BM_MainSceneFrame(benchmark::State& state, const char* renderer) {
   engine::LaunchConfig::Current() = {true, false, true};  // store build, autopilot on
   engine::Random::Seed(7);
   engine::Prefs::Open((std::filesystem::temp_directory_path() / "hb-bench-frame-prefs.json").string());
-  DesktopWindow window([] { return 3; });
+  DesktopWindow window([] { return kBirds; });
   RunOptions options;
   std::string problem;
   if (!window.Open(options, problem)) {
@@ -60,7 +74,7 @@ void BM_MainSceneFrame(benchmark::State& state, const char* renderer) {
     window.Present();
   };
   frame();
-  GameMananger::instance->ChangePlayerCount(3);
+  GameMananger::instance->ChangePlayerCount(kBirds);
   GameMananger::instance->PlayBtnClick();
   for (int i = 0; i < kWarmFrames; ++i) frame();
   std::vector<double> cpu, wall;
@@ -79,7 +93,17 @@ void BM_MainSceneFrame(benchmark::State& state, const char* renderer) {
   state.counters["wall_p99_ms"] = Percentile(wall, 0.99);
   // Every thread of the process, the renderer's own included (OpenGL in software has many).
   state.counters["process_cpu_ms_per_frame"] = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0) / cpu.size();
+  alloc_origin::Start();
+  for (int i = 0; i < kCountedFrames; ++i) frame();
+  const alloc_origin::Counts counts = alloc_origin::Stop();
+  state.counters["our_allocs_per_frame"] = static_cast<double>(counts.ours) / kCountedFrames;
+  state.counters["sdl_allocs_per_frame"] = static_cast<double>(counts.sdl) / kCountedFrames;
+  state.counters["driver_allocs_per_frame"] = static_cast<double>(counts.driver) / kCountedFrames;
+  state.counters["other_thread_allocs_per_frame"] =
+      static_cast<double>(counts.otherThreads) / kCountedFrames;
+  if (counts.ours > 0) alloc_origin::PrintOurSites(10);
   state.counters["birds_alive"] = GameMananger::instance->LiveCount();
+  results.push_back({renderer, Percentile(cpu, 0.99)});
   engine.Shutdown();
   engine.SetRenderer(nullptr);
 }
@@ -100,5 +124,9 @@ int main(int argc, char** argv) {
   RegisterScenes();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  for (const Result& r : results) {
+    PrintGoalLine((std::string("frame p99 game-thread CPU ms, ") + r.renderer).c_str(), r.cpuP99,
+                  kGoalP99Milliseconds, true);
+  }
   return 0;
 }

@@ -1,13 +1,16 @@
 // The game's start beside a bare SDL2 program, both under one Xvfb: wall time from launch to
 // the first presented frame (told by a preloaded probe, see desktop_present_probe.cpp) and the
-// peak resident memory of the process, which quits right after that frame. Goals: start within
-// 1.5x the bare program, peak memory within 1.25x.
+// peak resident memory of the process, which quits right after that frame. The two run by turns
+// (bare, game, bare, game ...), so that a change in the machine's load reaches both alike, and
+// the figures are the medians of the ratios of each pair. Goals: start within 1.3x the bare
+// program, peak memory within 1.25x.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "desktop/xvfb_server.h"
+#include "goal_line.h"
 
 extern char** environ;
 
@@ -27,12 +31,12 @@ struct Run {
   bool ok = false;
 };
 
-struct Summary {
-  double bestSeconds = 1e9;
-  long peakKb = 0;
-};
+constexpr int kPairs = 10;
+constexpr double kStartGoal = 1.3;
+constexpr double kMemoryGoal = 1.25;
 
-Summary bare, game;
+std::vector<std::string> bareArgs, gameArgs;
+std::vector<double> startRatios, memoryRatios;
 std::filesystem::path scratch;
 
 double MonotonicSeconds() {
@@ -74,34 +78,34 @@ Run RunOnce(const std::vector<std::string>& args) {
   return {presented - start, usage.ru_maxrss, ok};
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& args, Summary& summary) {
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One iteration: the bare program, then the game. The time of the iteration is the game's.
+void BM_StartPairs(benchmark::State& state) {
   for (auto _ : state) {
-    Run run = RunOnce(args);
-    if (!run.ok) {
-      state.SkipWithError(("failed: " + args[0]).c_str());
+    const Run bare = RunOnce(bareArgs);
+    const Run game = RunOnce(gameArgs);
+    if (!bare.ok || !game.ok) {
+      state.SkipWithError(bare.ok ? "the game failed to start" : "the bare program failed");
       return;
     }
-    state.SetIterationTime(run.seconds);
-    summary.bestSeconds = std::min(summary.bestSeconds, run.seconds);
-    summary.peakKb = std::max(summary.peakKb, run.peakKb);
+    state.SetIterationTime(game.seconds);
+    startRatios.push_back(game.seconds / bare.seconds);
+    memoryRatios.push_back(static_cast<double>(game.peakKb) / static_cast<double>(bare.peakKb));
+    state.counters["bare_ms"] = bare.seconds * 1000;
+    state.counters["bare_peak_MB"] = static_cast<double>(bare.peakKb) / 1024;
+    state.counters["game_peak_MB"] = static_cast<double>(game.peakKb) / 1024;
   }
-  state.counters["peak_MB"] = summary.peakKb / 1024.0;
-  state.counters["best_ms"] = summary.bestSeconds * 1000;
+  state.counters["start_ratio_median"] = Median(startRatios);
+  state.counters["memory_ratio_median"] = Median(memoryRatios);
 }
 
-void BM_BareSdlFirstFrame(benchmark::State& state) {
-  Measure(state, {HB_BIN_DIR "/bare_sdl"}, bare);
-}
-
-void BM_GameFirstFrame(benchmark::State& state) {
-  Measure(state,
-          {HB_BIN_DIR "/hoverbirds", "--script", (scratch / "quit.txt").string(), "--prefs",
-           (scratch / "prefs.json").string(), "--log", (scratch / "game.log").string()},
-          game);
-}
-
-BENCHMARK(BM_BareSdlFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartPairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPairs);
 
 }  // namespace
 
@@ -112,14 +116,17 @@ int main(int argc, char** argv) {
   scratch = std::filesystem::temp_directory_path() / ("hb-startup-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   std::ofstream(scratch / "quit.txt") << "0 quit\n";
+  bareArgs = {HB_BIN_DIR "/bare_sdl"};
+  gameArgs = {
+      HB_BIN_DIR "/hoverbirds",          "--script", (scratch / "quit.txt").string(), "--prefs",
+      (scratch / "prefs.json").string(), "--log",    (scratch / "game.log").string()};
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (bare.peakKb > 0 && game.peakKb > 0) {
-    std::printf("start (best of runs): game %.0f ms, bare %.0f ms, ratio %.2f (goal <= 1.5)\n",
-                game.bestSeconds * 1000, bare.bestSeconds * 1000, game.bestSeconds / bare.bestSeconds);
-    std::printf("peak memory: game %.1f MB, bare %.1f MB, ratio %.2f (goal <= 1.25)\n",
-                game.peakKb / 1024.0, bare.peakKb / 1024.0,
-                static_cast<double>(game.peakKb) / bare.peakKb);
+  if (!startRatios.empty()) {
+    PrintGoalLine("peak memory, game / bare (median of pairs)", Median(memoryRatios), kMemoryGoal,
+                  true);
+    PrintGoalLine("start to first frame, game / bare (median of pairs)", Median(startRatios),
+                  kStartGoal, true);
   }
   std::filesystem::remove_all(scratch);
   return 0;

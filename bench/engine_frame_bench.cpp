@@ -2,6 +2,8 @@
 // running tween; reports heap allocations per steady-state frame (the goal is zero).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "alloc_counter.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider2d.h"
@@ -10,12 +12,21 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/tween/tweens.h"
+#include "goal_line.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kObjects = 100;
+constexpr double kGoalMicroseconds = 123.0 / 2;  // twice as fast as the first measure of it
+double microsecondsPerFrame = 0;                 // of the last run
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 constexpr float kBox = 6;
 
 // Drifts inside a box, bouncing off its walls, and tilts with its vertical speed every frame.
@@ -57,11 +68,13 @@ void BM_EngineFrame(benchmark::State& state) {
   engine.Load("drifters");
   for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60);  // warm the pools
   std::size_t before = alloc_counter::Count();
+  const double started = ThreadSeconds();
   long long frames = 0;
   for (auto _ : state) {
     engine.Frame(1.0 / 60);
     ++frames;
   }
+  microsecondsPerFrame = (ThreadSeconds() - started) * 1e6 / static_cast<double>(frames);
   double allocs = static_cast<double>(alloc_counter::Count() - before);
   state.counters["allocs_per_frame"] = allocs / static_cast<double>(frames);
   state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
@@ -72,4 +85,10 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintGoalLine("engine frame us", microsecondsPerFrame, kGoalMicroseconds, true);
+  return 0;
+}

@@ -3,6 +3,7 @@
 // frame, so the tween pool must serve it).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
+#include "goal_line.h"
 #include "scenes/main_scene.h"
 
 using namespace engine;
@@ -28,6 +30,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmFrames = 600;       // the pillar pool and every buffer at working size
 constexpr int kMeasuredFrames = 6000;  // 100 s of play, well within what the autopilot survives
+constexpr double kGoalFramesPerSecond = 100000;
+
+double framesPerSecond = 0;  // of the last run
 
 void PressPlay(Engine& engine) {
   GameObject* button = engine.scene().Find("PlayButton");
@@ -36,6 +41,12 @@ void PressPlay(Engine& engine) {
   engine.Frame(kFrame);
   Input::Push({InputEvent::Kind::PointerUp, 0, at});
   engine.Frame(kFrame);
+}
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 int BirdsAlive(const GameMananger& gm) {
@@ -62,6 +73,7 @@ void BM_MainSceneFourBirds(benchmark::State& state) {
   for (int i = 0; i < kWarmFrames; ++i) engine.Frame(kFrame);
 
   const std::size_t before = alloc_counter::Count();
+  const double started = ThreadSeconds();
   long long frames = 0;
   for (auto _ : state) {
     engine.Frame(kFrame);
@@ -72,6 +84,7 @@ void BM_MainSceneFourBirds(benchmark::State& state) {
   state.counters["allocs_per_frame"] = allocs / static_cast<double>(frames);
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  framesPerSecond = static_cast<double>(frames) / (ThreadSeconds() - started);
   state.counters["birds_alive"] = BirdsAlive(gm);
   state.counters["score"] = std::stoi(gm.scoreText->text);
   state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
@@ -81,4 +94,10 @@ BENCHMARK(BM_MainSceneFourBirds)->Unit(benchmark::kMicrosecond)->Iterations(kMea
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintGoalLine("main scene frames/s", framesPerSecond, kGoalFramesPerSecond, false);
+  return 0;
+}

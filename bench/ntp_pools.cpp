@@ -1,5 +1,6 @@
 // How long each server pool takes to answer when the first listed server stays silent and
-// the next one answers at once. Both servers live in this process, on 127.0.0.1.
+// the next one answers at once. Both servers live in this process, on 127.0.0.1. Goal: every
+// pool answers within the silent server's query timeout (2 s) and 100 ms more.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -15,10 +16,26 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "goal_line.h"
 #include "engine/core/main_thread.h"
 #include "timekeeping/save_time.h"
 
 namespace {
+
+constexpr double kGoalMilliseconds = 2100;
+std::atomic<double> slowestMilliseconds{0};  // of any one answer
+
+// Runs CALL and keeps the slowest time it took.
+template <class F>
+void Timed(F&& call) {
+  const auto start = std::chrono::steady_clock::now();
+  call();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  double seen = slowestMilliseconds.load();
+  while (ms > seen && !slowestMilliseconds.compare_exchange_weak(seen, ms)) {
+  }
+}
 
 int BoundLoopbackSocket() {
   int fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -75,20 +92,24 @@ class Responder {
 };
 
 void SynchronousPool(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SaveTime::GetNetworkTimePool());
+  for (auto _ : state) Timed([] { benchmark::DoNotOptimize(SaveTime::GetNetworkTimePool()); });
 }
 
 // Awaited on the main thread, as a frame loop would see it.
 void AsynchronousPoolOnMainThread(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SaveTime::GetNetworkTimeAsyncPool().Wait());
+  for (auto _ : state) {
+    Timed([] { benchmark::DoNotOptimize(SaveTime::GetNetworkTimeAsyncPool().Wait()); });
+  }
 }
 
 // Awaited on another thread: the answer comes on a worker thread, with no frame in between.
 void AsynchronousPoolOffMainThread(benchmark::State& state) {
   for (auto _ : state) {
-    std::thread caller(
-        [] { benchmark::DoNotOptimize(SaveTime::GetNetworkTimeAsyncPool().Wait()); });
-    caller.join();
+    Timed([] {
+      std::thread caller(
+          [] { benchmark::DoNotOptimize(SaveTime::GetNetworkTimeAsyncPool().Wait()); });
+      caller.join();
+    });
   }
 }
 
@@ -115,4 +136,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   close(silent);
+  PrintGoalLine("slowest pool answer ms", slowestMilliseconds.load(), kGoalMilliseconds, true);
 }

@@ -53,8 +53,13 @@ std::string StatusQueryText(const std::string& callbackJson) {
   }
   const std::string raw = status["adInfo"].get<std::string>();
   const auto info = nlohmann::json::parse(raw, nullptr, false);
-  const std::string unit = info.is_object() ? info.value("adunit_id", "") : "";
-  const double price = info.is_object() ? info.value("ecpm", 0.0) : 0.0;
+  // A member of another type counts as absent: value() would throw on it.
+  const auto member = [&info](const char* key) {
+    return info.is_object() && info.contains(key) ? info[key] : nlohmann::json();
+  };
+  const std::string unit =
+      member("adunit_id").is_string() ? member("adunit_id").get<std::string>() : "";
+  const double price = member("ecpm").is_number() ? member("ecpm").get<double>() : 0.0;
   return "False,True[" + unit + "]\n 【ECPM:" + Number(price) + "】\n " + raw;
 }
 

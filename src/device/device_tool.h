@@ -23,8 +23,9 @@ class DeviceTool {
   // "" when there is none; nothing when IPv6 is asked and the system has no IPv6.
   static std::optional<std::string> GetLocalIp(AddressType addressType);
   // The public address as the endpoint that HOVERBIRDS_IP_ENDPOINT names answers it, without
-  // any CR or LF; "" on any failure, when the setting is missing, or when no answer has come
-  // within HOVERBIRDS_IP_TIMEOUT seconds (default 10). Blocks the calling thread.
+  // any CR or LF; "" on any failure, when the setting is missing, when the answer is no IPv4
+  // or IPv6 address, or when no answer has come within HOVERBIRDS_IP_TIMEOUT seconds (default
+  // 10; a warning line when the setting is no such number). Blocks the calling thread.
   static std::string GetExtranetIp();
   // The hardware addresses (upper-case hex, no separators) of the interfaces in that status,
   // each followed by "(NAME)" when isAppendName.

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "device/device_tool.h"
+#include "device/extranet_answer.h"
 #include "device/http_get.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -23,14 +25,21 @@ std::string HexOf(const std::string& bytes) {
   return hex;
 }
 
-// HOVERBIRDS_IP_TIMEOUT: seconds, more than 0 and at most an hour; else the default.
+// HOVERBIRDS_IP_TIMEOUT: seconds, more than 0 and at most an hour; else the default, with a
+// warning when the setting holds something else.
 std::chrono::milliseconds ExtranetTimeout() {
   double seconds = kDefaultTimeoutSeconds;
-  if (const char* text = std::getenv("HOVERBIRDS_IP_TIMEOUT")) {
+  const char* text = std::getenv("HOVERBIRDS_IP_TIMEOUT");
+  if (text && *text) {
     char* end = nullptr;
     double value = std::strtod(text, &end);
-    if (end != text && *end == '\0' && std::isfinite(value) && value > 0 && value <= 3600)
+    if (end != text && *end == '\0' && std::isfinite(value) && value > 0 && value <= 3600) {
       seconds = value;
+    } else {
+      engine::Log::Tagged("warning", std::string("HOVERBIRDS_IP_TIMEOUT '") + text +
+                                         "' is not a number of seconds above 0 and up to 3600;"
+                                         " waiting 10 s");
+    }
   }
   return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
 }
@@ -52,10 +61,7 @@ std::string DeviceTool::GetExtranetIp() {
   if (!endpoint || !*endpoint) return "";
   std::optional<std::string> body = HttpGet(endpoint, ExtranetTimeout(), kMaxAnswer);
   if (!body) return "";
-  std::string address;
-  for (char c : *body)
-    if (c != '\r' && c != '\n') address.push_back(c);
-  return address;
+  return AddressInAnswer(*body);
 }
 
 std::vector<std::string> DeviceTool::GetMACList(OperationalStatus operationalStatus,

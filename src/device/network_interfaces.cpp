@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,11 +15,21 @@
 
 namespace {
 
-NetworkInterface& Entry(std::vector<NetworkInterface>& list, const char* name) {
+// The interface of an address LABEL: an IPv4 alias label such as "lo:al" names no interface
+// of its own (interface names hold no ':'); its addresses are those of "lo".
+std::string InterfaceOf(const char* label) {
+  std::string name(label);
+  return name.substr(0, name.find(':'));
+}
+
+NetworkInterface& Entry(std::vector<NetworkInterface>& list, const char* label) {
+  const std::string name = InterfaceOf(label);
+  const unsigned index = if_nametoindex(name.c_str());
   for (NetworkInterface& entry : list)
-    if (entry.name == name) return entry;
+    if (index != 0 ? entry.index == index : entry.name == name) return entry;
   NetworkInterface& added = list.emplace_back();
   added.name = name;
+  added.index = index;
   std::ifstream operstate("/sys/class/net/" + added.name + "/operstate");
   std::string word;
   operstate >> word;

@@ -22,13 +22,14 @@ struct UnicastAddress {
 
 struct NetworkInterface {
   std::string name;
+  unsigned index = 0;           // the kernel's interface index; 0 when unknown
   std::string hardwareAddress;  // the raw bytes; empty for an interface without one
   OperationalStatus operationalStatus = OperationalStatus::Unknown;
   std::vector<UnicastAddress> addresses;  // in the order the system lists them
 };
 
-// The device's interfaces in the order the system lists them, each with its addresses; the
-// status is the kernel's (/sys/class/net/NAME/operstate).
+// The device's interfaces in the order the system lists them, each with its addresses (those
+// of alias labels included); the status is the kernel's (/sys/class/net/NAME/operstate).
 std::vector<NetworkInterface> ListNetworkInterfaces();
 
 // The status of a kernel operstate word ("up", "lowerlayerdown" …); Unknown for others.

@@ -31,10 +31,13 @@ class Autopilot : public engine::Component {
   };
 
   // How much a bird needs a flap now, one tap a frame of FRAMESECONDS being shared by every
-  // bird: a tap now takes effect after the next frame's physics steps.
+  // bird: a tap now takes effect after the next frame's physics steps. CORRIDORS come in order
+  // of entry.
   struct Need {
     int framesLeft;    // frames it can still wait; more than the MAXWAIT asked: no need yet
-    bool flapSafe;     // a flap now keeps it clear of everything in the look ahead
+    // A flap now keeps it clear of everything in the look ahead; looked into only when the bird
+    // cannot wait or would flap for comfort (false otherwise).
+    bool flapSafe;
     bool mustFlap;     // it cannot wait, and a flap now does better than waiting
     bool comfortable;  // it need not flap, and a flap now keeps it near the middle of its gap
   };

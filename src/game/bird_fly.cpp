@@ -123,7 +123,11 @@ void BirdFly::Reset() {
   if (transform().childCount() > 0) transform().GetChild(0)->SetRotation(0);
 }
 
-void BirdFly::ClearDeath() {
+void BirdFly::Rest() {
+  engine::Tweens::Kill(tween);
+  engine::Tweens::KillTarget(&transform());
+  if (birdImg) engine::Tweens::KillTarget(birdImg);
+  if (rb2d) rb2d->SetVelocity({0, 0});
   SetColliderTrigger(false);
   if (gameObject().activeInHierarchy()) {
     SetWings(true);

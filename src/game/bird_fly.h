@@ -58,9 +58,10 @@ class BirdFly : public engine::Component {
   void DieByZhuzi();
   void Relive();
   void Reset();
-  // Undoes what a death left besides isDie and physics: the wings flap again (at once when the
-  // bird is shown, else when it is next shown) and the collider is solid.
-  void ClearDeath();
+  // Stops whatever the bird was doing and undoes what a death left besides isDie and physics:
+  // no slide, spin or tilt runs on, the body stands still, the wings flap again (at once when
+  // the bird is shown, else when it is next shown) and the collider is solid.
+  void Rest();
   void ChangeState(bool isShow, bool isSim);
   void SetLayer(int layer);
   void StopMove();

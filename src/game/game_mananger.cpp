@@ -62,12 +62,18 @@ void GameMananger::Start() {
   InitAd();
 }
 
+// Every pointer that went down in this frame flaps the bird of its own strip, so players
+// tapping together, or one holding a finger down, never take each other's flaps. Presses of the
+// frame that pressed Play came before it and do not start the game.
 void GameMananger::Update() {
-  if (!isGameReady || !engine::Input::GetMouseButtonDown(0)) return;
-  if (isGameStart) {
-    TapStrip(engine::Input::mousePosition().x);
-  } else {
-    FirstTap();
+  if (!isGameReady || engine::Time::frameCount() == readyFrame_) return;
+  for (const engine::PointerPress& press : engine::Input::pointerDowns()) {
+    if (isGameStart) {
+      TapStrip(press.position.x);
+    } else {
+      FirstTap();  // every bird in play flaps: the other presses of this frame add nothing
+      return;
+    }
   }
 }
 
@@ -99,6 +105,7 @@ void GameMananger::PlayBtnClick() {
     birds[i]->ChangeState(static_cast<int>(i) < playerCount, false);
   }
   isGameReady = true;
+  readyFrame_ = engine::Time::frameCount();
   ctrlWidth = engine::Screen::width() / playerCount;
   if (SdkManager::Instance && SdkManager::Instance->isTapTap) {
     SdkManager::Instance->LoadAutoRewardAd();
@@ -114,12 +121,14 @@ void GameMananger::InitGame() {
   isGameReady = false;
   isGameStart = false;
   if (zhuZiController) zhuZiController->ReleaseZhuZi();
-  // A restart also gives the birds of the last game their wings and a solid collider back;
-  // without it they would play the next game with still wings, and a pillar death's trigger.
+  // A restart brings every bird back to the rest of a fresh scene, whatever it was doing: a bird
+  // still falling off a pillar would otherwise fall on in the menu and spoil the next game, and
+  // the birds of the last game would play on with still wings and a pillar death's trigger.
   for (BirdFly* bird : birds) {
+    bird->Rest();
     bird->Reset();
-    bird->ClearDeath();
   }
+  UpdatePlayerCountUI();
   if (scoreText) scoreText->text = std::to_string(0);
 }
 

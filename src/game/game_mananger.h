@@ -93,6 +93,7 @@ class GameMananger : public engine::Component {
 
  private:
   void LoadModel();
+  bool ChoiceIgnored() const;
   void UpdatePlayerCountUI();
   void InitAd();
   engine::Task LoadRewardAdDelay(float time);
@@ -101,4 +102,6 @@ class GameMananger : public engine::Component {
   void StartScrollers();
   void StopScrollers();
   void ShowBestScore(int score);
+
+  long long readyFrame_ = -1;  // the frame in which Play was pressed
 };

@@ -20,7 +20,12 @@ void GameMananger::LoadModel() {
   }
 }
 
+// The choices belong to the menu: from Play until the game ends (the menu's fade-out included)
+// they would re-choose the birds of a game under way, so they are ignored.
+bool GameMananger::ChoiceIgnored() const { return isGameReady; }
+
 void GameMananger::ChangePlayerCount(int count) {
+  if (ChoiceIgnored()) return;
   // A count beyond the bird list (a stored choice from elsewhere) plays every bird there is.
   playerCount = std::clamp(count, 1, std::max(1, static_cast<int>(birds.size())));
   if (engine::Prefs::GetInt(kModelKey, 0) != playerCount)
@@ -29,11 +34,13 @@ void GameMananger::ChangePlayerCount(int count) {
 }
 
 void GameMananger::UpdatePlayerCount() {
+  if (ChoiceIgnored()) return;
   playerCount = 1;
   ChangePlayerCount(1);
 }
 
 void GameMananger::VoiceModel() {
+  if (ChoiceIgnored()) return;
   if (engine::Prefs::GetInt(kModelKey, 0) != 0) engine::Prefs::SetInt(kModelKey, 0);
   playerCount = 1;
   UpdatePlayerCountUI();

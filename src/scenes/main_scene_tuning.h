@@ -12,7 +12,8 @@ constexpr int kBirdSlots = 4;
 constexpr float kBirdGravityScale = 1.8f;
 constexpr float kBirdTilt = 4;  // degrees per unit of vertical speed
 constexpr float kBirdStartY = 0.5f;
-constexpr float kBirdStartX[kBirdSlots] = {-1.6f, -1.0f, -0.4f, 0.2f};
+// 0.75 units apart: the 0.71-unit pictures of four birds at rest do not overlap.
+constexpr float kBirdStartX[kBirdSlots] = {-1.6f, -0.85f, -0.1f, 0.65f};
 constexpr engine::Vector2 kBirdBox{0.56f, 0.4f};  // a little inside the 0.71 x 0.5 picture
 
 // Pillars: the gap is about six birds high; a pair every 1.5 s sets pairs 3.75 units apart at

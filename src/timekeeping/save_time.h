@@ -34,10 +34,8 @@ class SaveTime {
   static TimeTask GetNetworkTimeAsync(const std::string& ntpServer,
                                       std::int32_t timeoutMilliseconds);
   static std::uint32_t SwapEndianness(std::uint64_t x);
-  // Milliseconds since 1900-01-01 UTC of a reply's transmit timestamp; nothing when the
-  // reply is short or carries no time.
-  static std::optional<std::uint64_t> TransmitMilliseconds(const std::uint8_t* reply,
-                                                           std::size_t received);
+  // Milliseconds since 1900-01-01 UTC of the transmit timestamp of a whole reply.
+  static std::uint64_t TransmitMilliseconds(const std::uint8_t* reply);
 
   static void SaveFrom(const engine::LocalDateTime& now, float secondsToAdd);
   static std::optional<engine::LocalDateTime> LoadStamp();

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/platform/date_text.h"
+#include "timekeeping/ntp_packet.h"
 #include "timekeeping/ntp_server_list.h"
 #include "timekeeping/query_threads.h"
 #include "timekeeping/save_time.h"
@@ -20,12 +21,8 @@ namespace {
 
 constexpr std::uint16_t kNtpPort = 123;
 constexpr std::int32_t kQueryTimeoutMilliseconds = 2000;
-constexpr std::size_t kPacketSize = 48;
-constexpr std::uint8_t kClientRequest = 27;  // leap 0, version 3, mode 3 (client)
 // Seconds from the NTP epoch (1900) to the Unix epoch (1970).
 constexpr std::int64_t kNtpToUnixSeconds = 2208988800;
-
-using Packet = std::array<std::uint8_t, kPacketSize>;
 
 void LogNetworkTime(const LocalDateTime& t) {
   engine::Log::Info("获取网络时间：" + engine::FormatGeneralDateTime(t));
@@ -79,9 +76,7 @@ std::uint32_t SaveTime::SwapEndianness(std::uint64_t x) {
                                     ((x & 0x00ff0000) >> 8) | ((x & 0xff000000) >> 24));
 }
 
-std::optional<std::uint64_t> SaveTime::TransmitMilliseconds(const std::uint8_t* reply,
-                                                            std::size_t received) {
-  if (received < kPacketSize) return std::nullopt;
+std::uint64_t SaveTime::TransmitMilliseconds(const std::uint8_t* reply) {
   std::uint32_t words[2];
   std::memcpy(words, reply + 40, sizeof words);
   if constexpr (std::endian::native == std::endian::little) {
@@ -89,7 +84,6 @@ std::optional<std::uint64_t> SaveTime::TransmitMilliseconds(const std::uint8_t* 
     words[1] = SwapEndianness(words[1]);
   }
   const std::uint64_t seconds = words[0], fraction = words[1];
-  if (seconds == 0 && fraction == 0) return std::nullopt;
   // A clear top bit means the seconds have wrapped: era 1, from 2036-02-07 06:28:16 UTC.
   const std::uint64_t era = (seconds & 0x80000000u) ? 0 : (std::uint64_t{1} << 32);
   return (era + seconds) * 1000 + ((fraction * 1000) >> 32);
@@ -97,26 +91,21 @@ std::optional<std::uint64_t> SaveTime::TransmitMilliseconds(const std::uint8_t* 
 
 LocalDateTime SaveTime::GetNetworkTime(const std::string& ntpServer,
                                        std::int32_t timeoutMilliseconds) {
-  Packet request{};
-  request[0] = kClientRequest;
-  Packet reply{};
+  const std::uint64_t transmit = RandomTransmitTimestamp();
+  const NtpPacket request = MakeNtpRequest(transmit);
+  NtpPacket reply{};
+  // The socket is connected: only the server asked can answer.
   ExchangeResult exchange =
       ExchangeDatagram(ParseServerEntry(ntpServer, kNtpPort), request, reply, timeoutMilliseconds);
-  std::optional<std::uint64_t> ms;
   if (exchange.error.empty()) {
-    ms = TransmitMilliseconds(reply.data(), exchange.received);
-    if (!ms) {
-      exchange.error = exchange.received < kPacketSize
-                           ? "reply of " + std::to_string(exchange.received) + " bytes, 48 expected"
-                           : std::string("reply carries no transmit time");
-    }
+    exchange.error = NtpReplyProblem(std::span(reply).first(exchange.received), transmit);
   }
-  if (!ms) {
+  if (!exchange.error.empty()) {
     engine::Log::Info("获取网络时间失败: " + exchange.error);
     return LocalDateTime::MinValue();
   }
-  auto sinceUnix =
-      std::chrono::milliseconds(static_cast<std::int64_t>(*ms) - kNtpToUnixSeconds * 1000);
+  auto sinceUnix = std::chrono::milliseconds(
+      static_cast<std::int64_t>(TransmitMilliseconds(reply.data())) - kNtpToUnixSeconds * 1000);
   return engine::ToLocal(engine::SystemTime(sinceUnix));
 }
 

@@ -49,4 +49,11 @@ TEST(AdInformationText, StatusQueryWithAndWithoutAnAdRecord) {
   EXPECT_EQ(StatusQueryText(cached), "False,True[unit-7]\n 【ECPM:22.5】\n " + record);
 }
 
+// Found by the fuzzer: a record member of another type used to throw out of the query.
+TEST(AdInformationText, StatusQueryTakesARecordMemberOfAnotherTypeAsAbsent) {
+  const std::string record = R"({"adunit_id":7,"ecpm":"22.5"})";
+  const std::string cached = nlohmann::json{{"isReady", true}, {"adInfo", record}}.dump();
+  EXPECT_EQ(StatusQueryText(cached), "False,True[]\n 【ECPM:0】\n " + record);
+}
+
 }  // namespace

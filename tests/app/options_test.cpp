@@ -87,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{{"--screen", "540x960x2"}, "--screen"},
         BadOptions{{"--screen", "x960"}, "--screen"},
         BadOptions{{"--clock", "2024-13-01T00:00:00"}, "--clock"},
-        BadOptions{{"--clock", "tomorrow"}, "--clock"}, BadOptions{{"--seed", "-3"}, "--seed"},
+        BadOptions{{"--clock", "tomorrow"}, "--clock"},
+        BadOptions{{"--clock", "1677-12-31T23:59:59"}, "--clock: the device clock holds"},
+        BadOptions{{"--clock", "2262-01-01T00:00:00"}, "--clock: the device clock holds"},
+        BadOptions{{"--clock", "0001-01-01T00:00:00"}, "--clock: the device clock holds"},
+        BadOptions{{"--clock", "9999-12-31T23:59:59"}, "--clock: the device clock holds"},
+        BadOptions{{"--seed", "-3"}, "--seed"},
         BadOptions{{"--scene", "Nowhere"}, "--scene: no scene named 'Nowhere'"},
         BadOptions{{"--headless=yes"}, "--headless: takes no value"},
         BadOptions{{"--script", "--debug"}, "--script: missing value"},
@@ -112,7 +117,7 @@ TEST(RunOptions, HelpListsEveryOptionAndScriptCommand) {
   for (const char* word :
        {"--headless", "--script",     "--seconds",  "--fps",   "--screen",    "--scene",
         "--prefs",    "--log",        "--seed",     "--clock", "--debug",     "--dump",
-        "--help",     "tap X Y",      "down X Y",   "up X Y",  "click NAME",  "type NAME TEXT",
+        "--help",     "tap X Y [N]",  "down X Y [N]", "up X Y [N]",  "click NAME",  "type NAME TEXT",
         "key back",   "focus out|in", "pause",      "resume",  "clock +S|-S", "dump PATH",
         "quit",       "xvfb-run",     "store build",
         "--ad-config", "--ad-viewer watch|skip", "ad close|click|fill on|off|playfail on|off"}) {

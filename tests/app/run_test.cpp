@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "app_test_support.h"
 #include "engine/core/time.h"
@@ -215,6 +220,70 @@ TEST_F(ScriptedRun, PreferencesThatCannotBeSavedAtQuitAreExitOne) {
                               path("file/prefs.json"), "--dump", path("dump.json")});
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(std::filesystem::exists(path("dump.json"))) << "the run still ends cleanly";
+}
+
+// What sits at a path that the run writes at its end; false when this machine cannot make it.
+struct EndTarget {
+  const char* name;
+  const char* option;  // --prefs or --dump
+  std::function<bool(const std::string& at)> make;
+  std::filesystem::file_type kind;  // still there after the run
+  int code;
+};
+
+TEST_F(ScriptedRun, EndWritesFollowLinksAndLeaveWhatIsNoRegularFileAlone) {
+  namespace fs = std::filesystem;
+  auto link = [this](const std::string& at) {
+    fs::create_symlink(path("real.json"), at);
+    return true;
+  };
+  auto folder = [](const std::string& at) { return fs::create_directory(at); };
+  auto device = [](const std::string& at) {
+    return ::mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;  // a null device
+  };
+  const EndTarget cases[] = {
+      {"prefs through a link", "--prefs", link, fs::file_type::symlink, 0},
+      {"dump through a link", "--dump", link, fs::file_type::symlink, 0},
+      {"prefs as a folder", "--prefs", folder, fs::file_type::directory, 1},
+      {"dump as a folder", "--dump", folder, fs::file_type::directory, 1},
+      {"dump as a device", "--dump", device, fs::file_type::character, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::string at = path("target");
+    if (!c.make(at)) {
+      std::cout << "skipped (cannot make one here): " << c.name << "\n";
+      continue;
+    }
+    std::string other = std::string(c.option) == "--prefs" ? "--dump" : "--prefs";
+    RunResult r = RunInProcess({"--headless", "--scene", "RunnerTest", "--seconds", "0.1", c.option,
+                                at, other, path("other.json")});
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_EQ(fs::symlink_status(at).type(), c.kind);
+    if (c.code == 0) {
+      EXPECT_TRUE(ReadJson(path("real.json")).is_object());
+    }
+  }
+}
+
+TEST_F(ScriptedRun, AScriptDumpIntoAFolderIsAnErrorLineAndTheRunGoesOn) {
+  std::filesystem::create_directory(path("folder"));
+  RunResult r = Run("0.05 dump " + path("folder") + "\n", {"--seconds", "0.1"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(ReadText(log()).find("dump: cannot write " + path("folder") + ": it is a folder"),
+            std::string::npos)
+      << ReadText(log());
+  EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
+  EXPECT_TRUE(ReadJson(dump()).is_object());
+}
+
+TEST_F(ScriptedRun, ClockAtTheEndsOfItsRangeReadsBackUnwrapped) {
+  for (const char* start : {"1678-01-01T00:00:00", "2261-12-31T23:59:58"}) {
+    ASSERT_EQ(Run("", {"--clock", start, "--fps", "10", "--seconds", "0.1"}).code, 0) << start;
+    EXPECT_EQ(ReadJson(prefs())["wall"].get<std::string>().substr(0, 19), start);
+  }
 }
 
 }  // namespace

@@ -144,15 +144,29 @@ TEST_F(SdlInputTest, BackKeysAndBirdKeys) {
   EXPECT_EQ(events[2].key, engine::Key::Num2);
   EXPECT_EQ(events[3].kind, Kind::PointerDown);
   EXPECT_EQ(events[3].position, (Vector2{270, 480}));  // strips of 180: the middle of the second
+  EXPECT_EQ(events[3].pointer, engine::kKeyTapPointer + 1);
   EXPECT_EQ(events[4].key, engine::Key::Num4);
   EXPECT_TRUE(Input::GetKeyDown(engine::Key::Escape));
-  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "a key tap is no press of the primary pointer";
 
   input.Pump();  // the release comes with the next frame
   events = Frame();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].kind, Kind::PointerUp);
+  EXPECT_EQ(events[0].pointer, engine::kKeyTapPointer + 1);
   EXPECT_EQ(events[0].position, (Vector2{270, 480}));
+}
+
+TEST_F(SdlInputTest, BirdKeysPressedTogetherAreTapsOfTheirOwn) {
+  for (SDL_Keycode key : {SDLK_1, SDLK_2, SDLK_3}) Key(key);
+  Frame();
+  const std::vector<engine::PointerPress>& presses = Input::pointerDowns();
+  ASSERT_EQ(presses.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(presses[static_cast<std::size_t>(i)].pointer, engine::kKeyTapPointer + i);
+    EXPECT_EQ(presses[static_cast<std::size_t>(i)].position,
+              (Vector2{90.0f + 180.0f * static_cast<float>(i), 480}));
+  }
 }
 
 TEST_F(SdlInputTest, TypingGoesIntoTheFocusedFieldAndDigitsDoNotTap) {

@@ -144,6 +144,75 @@ TEST_P(WindowedGame, MenuThreeBirdsInFlightAndGameOver) {
   ExpectLabelsOnTheBoard(over);
 }
 
+// The ready screen of N players: a divider between strips and, at the bottom of each strip,
+// the picture of its bird; the score keeps a dark outline over the sky.
+void ExpectStripsOfThePlayers(const Shot& shot, int players) {
+  const int strip = shot.width / players;
+  const Rgb divider{175, 227, 233};  // the divider's white over the sky
+  for (int i = 0; i < players; ++i) {
+    engine::art::Rgba c = engine::art::BirdColour(i);
+    int x0 = i * strip, near = shot.Count({c.r, c.g, c.b}, 30, x0, 730, x0 + strip, 830);
+    EXPECT_GT(near, 200) << players << " players: bird " << i << " at the bottom of its strip";
+    if (i > 0) {
+      EXPECT_GT(shot.Count(divider, 30, x0 - 2, 150, x0 + 2, 350), 150)
+          << players << " players: divider " << i;
+    }
+  }
+  EXPECT_GT(shot.Count({55, 55, 43}, 40, 200, 90, 340, 200), 100) << "the score's outline";
+}
+
+TEST_P(WindowedGame, ReadyScreensShowEveryPlayersStripAndTheMenuTheChoice) {
+  const std::string d = dir.string();
+  for (int players : {1, 2, 4}) {
+    const std::string n = std::to_string(players);
+    // Clicks well apart: the first frames of a window may come late.
+    std::string script = "0.6 click Players3\n0.8 shot " + d + "/menu3.png\n";
+    script += "1.0 click Players" + n + "\n1.3 click PlayButton\n2.0 shot " + d + "/ready" + n +
+              ".png\n2.1 quit\n";
+    GameRun run = Play(script);
+    ASSERT_EQ(run.code, 0) << run.err;
+    Shot ready(dir / ("ready" + n + ".png"));
+    ASSERT_EQ(ready.width, 540) << players;
+    ExpectStripsOfThePlayers(ready, players);
+  }
+  // A white frame around the chosen count: the 96 x 64 count buttons at x 105, 215 ... and y 630.
+  Shot menu(dir / "menu3.png");
+  ASSERT_EQ(menu.width, 540);
+  for (int count = 1; count <= 4; ++count) {
+    const int x = 270 - 165 + 110 * (count - 1);
+    const int marked = menu.Count({255, 255, 255}, 6, x - 54, 592, x + 54, 668);
+    if (count == 3) {
+      EXPECT_GT(marked, 400) << "the chosen count";
+    } else {
+      EXPECT_EQ(marked, 0) << count << "P is not chosen";
+    }
+  }
+}
+
+// Two controllers connected: the 1P and 2P buttons each carry the picture of their bird, at
+// their top right corner (the buttons at x 105 and 215, y 630; the pictures 38 right, 30 up).
+TEST_P(WindowedGame, MenuLightsTheButtonOfEachConnectedController) {
+  const std::string d = dir.string();
+  GameRun run =
+      Play("0.2 pad 0 connect\n0.2 pad 1 connect\n0.6 shot " + d + "/pads.png\n0.7 quit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  Shot menu(dir / "pads.png");
+  ASSERT_EQ(menu.width, 540);
+  for (int slot = 0; slot < 4; ++slot) {
+    engine::art::Rgba c = engine::art::BirdColour(slot);
+    const int x = 105 + 110 * slot + 38, y = 600;
+    const int lit = menu.Count({c.r, c.g, c.b}, 30, x - 17, y - 12, x + 17, y + 12);
+    if (slot < 2) {
+      EXPECT_GT(lit, 60) << "slot " << slot;
+    } else if (slot == 2) {  // green would meet the hills; blue meets nothing else there
+      EXPECT_EQ(lit, 0) << "slot " << slot;
+    }
+  }
+  std::ifstream log(dir / "game.log");
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("connected: slot 1, Bird1"), std::string::npos) << text;
+}
+
 TEST_P(WindowedGame, WithoutASoundDeviceOneLogLineAndTheGamePlaysOn) {
   GameRun run = Play("0.3 click PlayButton\n0.6 tap 270 300\n1.0 quit\n", {{"SDL_AUDIODRIVER", "no-such-driver"}});
   ASSERT_EQ(run.code, 0) << run.err;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "device/device_tool.h"
+#include "engine/core/log.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -129,6 +130,42 @@ TEST_F(ExtranetIp, StripsEveryLineBreakFromTheAnswer) {
     EXPECT_EQ(FetchFrom(server), address);
     EXPECT_EQ(server.FirstRequestLine(), "GET / HTTP/1.1");
   }
+}
+
+TEST_F(ExtranetIp, AnAnswerThatIsNoAddressGivesTheEmptyString) {
+  const std::string bodies[] = {
+      "<html><body>Please log in</body></html>\r\n",
+      "203.0.113.7 is your address\n",
+      "",
+      "999.0.113.7\n",
+      "203.0.113\n",
+      std::string("203.0.113.7\0", 12),
+      "2001:db8::7::1\n",
+  };
+  for (const std::string& body : bodies) {
+    TinyHttpServer server(Ok(body));
+    EXPECT_EQ(FetchFrom(server), "") << body;
+  }
+}
+
+TEST_F(ExtranetIp, ATimeOutSettingThatIsNoNumberOfSecondsWarnsOnceAndWaitsTenSeconds) {
+  std::vector<std::string> lines;
+  int id = engine::Log::AddListener([&](const std::string& l) { lines.push_back(l); });
+  engine::Log::SetQuiet(true);
+  for (const char* setting : {"0", "-1", "nan", "abc", "3601", "5", "0.5"}) {
+    lines.clear();
+    setenv("HOVERBIRDS_IP_TIMEOUT", setting, 1);
+    TinyHttpServer server(Ok("203.0.113.7\r\n"));
+    EXPECT_EQ(FetchFrom(server), "203.0.113.7") << setting;
+    bool good = std::string(setting) == "5" || std::string(setting) == "0.5";
+    ASSERT_EQ(lines.size(), good ? 0u : 1u) << setting;
+    if (!good) {
+      EXPECT_EQ(lines[0], std::string("warning: HOVERBIRDS_IP_TIMEOUT '") + setting +
+                              "' is not a number of seconds above 0 and up to 3600; waiting 10 s");
+    }
+  }
+  engine::Log::SetQuiet(false);
+  engine::Log::RemoveListener(id);
 }
 
 TEST_F(ExtranetIp, AnErrorStatusOrAnOversizedAnswerGivesTheEmptyString) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "device/device_tool.h"
@@ -96,6 +98,17 @@ TEST_F(IsolatedNetwork, LastAddressWinsAndUpInterfacesAreListedByName) {
               UnorderedElementsAre("mac: 02000000000A(hbv0)", "mac: 02000000000B(hbv1)"));
 }
 
+// An alias label is no interface of its own: its address belongs to its interface, so the
+// last interface with an address (the veth end) still gives the result.
+TEST_F(IsolatedNetwork, AnAliasLabelIsNoInterfaceOfItsOwn) {
+  auto lines = RunIsolated(
+      "ip addr add 10.9.9.9/8 dev lo label lo:al && "
+      "ip link add hbv0 type veth peer name hbv1 && ip addr add 192.0.2.1/24 dev hbv1 && " +
+      tool_);
+  if (!lines) GTEST_SKIP() << "cannot make an alias and a veth pair here";
+  EXPECT_THAT(*lines, Contains("ipv4: 192.0.2.1"));
+}
+
 TEST(DeviceToolCommand, BadArgumentsGiveOneLineAndExitCodeTwo) {
   for (const char* args : {"--bogus", "--prefs", "extra"}) {
     std::string line = std::string(HB_BIN_DIR) + "/hoverbirds-device " + args + " 2>&1";
@@ -109,6 +122,32 @@ TEST(DeviceToolCommand, BadArgumentsGiveOneLineAndExitCodeTwo) {
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     EXPECT_THAT(output, ::testing::StartsWith("hoverbirds-device: ")) << output;
   }
+}
+
+// The tool only reads the store: a file it cannot use is neither moved nor rewritten.
+TEST(DeviceToolCommand, ReadsTheStoreWithoutTouchingIt) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(HB_TEST_WORK_DIR) / "device-tool-store";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* text : {"{not json", R"({"RivorAzozIv": "kept-id", "odd": 1.5})"}) {
+    std::ofstream(dir / "prefs.json") << text;
+    std::string line = std::string(HB_BIN_DIR) + "/hoverbirds-device --prefs " +
+                       (dir / "prefs.json").string() + " 2>/dev/null";
+    std::FILE* pipe = popen(line.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    std::ifstream in(dir / "prefs.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << text;
+    if (std::string(text).find("kept-id") != std::string::npos) {
+      EXPECT_THAT(output, ::testing::HasSubstr("id: kept-id\n"));
+    }
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

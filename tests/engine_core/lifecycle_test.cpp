@@ -117,6 +117,98 @@ TEST_F(LifecycleTest, LookupsFollowHierarchyOrderAndActivity) {
   EXPECT_NE(scene.FindIncludingInactive("deep"), nullptr);
 }
 
+TEST_F(LifecycleTest, ReparentingCarriesActivityAndAStartWaitsForIt) {
+  scene.BeginBuild("t");
+  GameObject& off = Make("off");
+  off.SetActive(false);
+  GameObject& mover = Make("mover");
+  GameObject& child = Make("child", &mover.transform());
+  scene.EndBuild();
+  trace.clear();
+  mover.transform().SetParent(&off.transform());
+  EXPECT_FALSE(mover.activeInHierarchy());
+  EXPECT_FALSE(child.activeInHierarchy());
+  scene.RunPendingStarts();
+  EXPECT_TRUE(trace.empty()) << "nothing starts under an inactive parent";
+  mover.transform().SetParent(nullptr);
+  EXPECT_TRUE(child.activeInHierarchy());
+  scene.RunPendingStarts();
+  EXPECT_EQ(trace, (Trace{"mover:Start", "child:Start"}));
+  off.SetActive(true);
+  child.transform().SetParent(&off.transform());
+  off.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(mover.activeInHierarchy());
+}
+
+namespace {
+struct Base : engine::Component {};
+struct Derived : Base {};
+struct Other : engine::Component {};
+struct Unused1 : engine::Component {};
+struct Unused2 : engine::Component {};
+struct Unused3 : engine::Component {};
+}  // namespace
+
+// More kinds asked for than an object remembers, asked again after a component is added.
+TEST_F(LifecycleTest, GetComponentAnswersFollowAddedComponents) {
+  scene.BeginBuild("t");
+  GameObject& o = Make("o");
+  scene.EndBuild();
+  auto ask = [&] {
+    return std::vector<const void*>{o.GetComponent<Base>(),    o.GetComponent<Derived>(),
+                                    o.GetComponent<Other>(),   o.GetComponent<Unused1>(),
+                                    o.GetComponent<Unused2>(), o.GetComponent<Unused3>(),
+                                    o.GetComponent<Recorder>()};
+  };
+  const void* recorder = o.GetComponent<Recorder>();
+  ASSERT_NE(recorder, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ask(), (std::vector<const void*>{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                               recorder}));
+  }
+  Other& other = o.AddComponent<Other>();
+  Derived& derived = o.AddComponent<Derived>();
+  o.AddComponent<Base>();  // after the Derived: the first Base is the Derived
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ask(), (std::vector<const void*>{static_cast<Base*>(&derived), &derived, &other,
+                                               nullptr, nullptr, nullptr, recorder}));
+  }
+}
+
+namespace {
+struct Counting : engine::Component {
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+struct InheritsUpdate : Counting {};
+struct Clones : engine::Cloneable<Clones> {
+  void LateUpdate() override { ++lateUpdates; }
+  int lateUpdates = 0;
+};
+}  // namespace
+
+// Only the frame steps a class overrides are called, an override inherited or cloned included.
+TEST_F(LifecycleTest, FrameStepsReachTheClassesThatOverrideThem) {
+  scene.BeginBuild("t");
+  GameObject& o = scene.Create("o");
+  auto& inherits = o.AddComponent<InheritsUpdate>();
+  GameObject& prefab = scene.CreateTemplate("prefab");
+  prefab.AddComponent<Clones>();
+  GameObject& copy = scene.Instantiate(prefab);
+  scene.EndBuild();
+  scene.RunPendingStarts();
+  for (auto step : {engine::Component::kUpdate, engine::Component::kLateUpdate}) {
+    scene.ForEachLiveComponent(step, [step](engine::Component& c) {
+      step == engine::Component::kUpdate ? c.Update() : c.LateUpdate();
+    });
+  }
+  EXPECT_EQ(inherits.updates, 1);
+  EXPECT_EQ(copy.GetComponent<Clones>()->lateUpdates, 1);
+  EXPECT_FALSE(inherits.takes(engine::Component::kLateUpdate));
+  EXPECT_FALSE(copy.GetComponent<Clones>()->takes(engine::Component::kUpdate));
+}
+
 TEST_F(LifecycleTest, PersistentObjectsSurviveASceneLoad) {
   scene.BeginBuild("one");
   GameObject& keep = Make("keep");

@@ -9,29 +9,10 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_store.h"
+#include "prefs_fixture.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
-
-class PrefsTest : public ::testing::Test {
- protected:
-  fs::path dir;
-  std::string path;
-  void SetUp() override {
-    dir = fs::path(HB_TEST_WORK_DIR) / ("prefs-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "prefs.json").string();
-  }
-  void TearDown() override {
-    Prefs::Open("");
-    fs::remove_all(dir);
-  }
-  static void Write(const std::string& file, const std::string& text) {
-    std::ofstream(file) << text;
-  }
-};
 
 TEST_F(PrefsTest, ValuesSurviveSaveAndReload) {
   Prefs::Open(path);
@@ -53,7 +34,7 @@ TEST_F(PrefsTest, ValuesSurviveSaveAndReload) {
 }
 
 TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-  for (const char* text : {"{not json", "[1, 2]", "{\"a\": 1.5}", "{\"a\": [1]}"}) {
+  for (const char* text : {"{not json", "[1, 2]", "{\"a\": 1", ""}) {
     Write(path, text);
     std::vector<std::string> lines;
     int id = engine::Log::AddListener([&](const std::string& l) { lines.push_back(l); });

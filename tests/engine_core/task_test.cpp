@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/lifecycle.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -28,6 +31,18 @@ struct Ticker : engine::Cloneable<Ticker> {
     for (;;) {
       ++frames;
       co_await engine::NextFrame{};
+    }
+  }
+  // Waits SECONDS of game or real time again and again, noting the time at each end.
+  std::vector<double> ends;
+  Task Waits(float seconds, bool realTime) {
+    for (;;) {
+      if (realTime) {
+        co_await engine::WaitForSecondsRealtime{seconds};
+      } else {
+        co_await engine::WaitForSeconds{seconds};
+      }
+      ends.push_back(realTime ? Time::realtimeSinceStartup() : Time::time());
     }
   }
   Task StopsItself() {
@@ -119,4 +134,27 @@ TEST_F(TaskTest, RepeatingCallKeepsItsPeriodAndSurvivesStopAll) {
   ticker->CancelInvoke();
   RunFrames(20);
   EXPECT_EQ(calls, 3);
+}
+
+// A wait of S ends in the first frame at or after S: the float 0.1 is not left a frame short
+// of its due (6 frames at 60 fps, not 7), and 1.5 s take exactly 45, 90 and 216 frames.
+TEST_F(TaskTest, WaitsEndInTheFirstFrameAtOrAfterTheirTimeAtEveryFrameRate) {
+  for (int fps : {30, 60, 144}) {
+    for (float seconds : {0.1f, 1.5f}) {
+      for (bool realTime : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << fps << " fps, " << seconds << " s, real " << realTime);
+        TaskScheduler::Clear();
+        Time::Reset();
+        ticker->ends.clear();
+        ticker->StartTask(ticker->Waits(seconds, realTime));
+        const double frame = 1.0 / fps;
+        const double each = std::ceil(seconds * fps - 1e-4) * frame;  // whole frames per wait
+        RunFrames(static_cast<int>(std::lround(3 * each * fps)), frame);
+        ASSERT_EQ(ticker->ends.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+          EXPECT_NEAR(ticker->ends[i], each * static_cast<double>(i + 1), 1e-9) << "wait " << i;
+        }
+      }
+    }
+  }
 }

@@ -117,6 +117,21 @@ TEST_F(UiEventsTest, TopmostButtonTakesThePress) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"otherCanvas", "child", "under"}));
 }
 
+// The order is kept between presses: roots made or destroyed later must still count.
+TEST_F(UiEventsTest, RootsMadeOrDestroyedBetweenPressesTakeTheirPlace) {
+  MakeButton("first", {0, 0});
+  scene.EndBuild();
+  Tap({270, 480});
+  GameObject& later = scene.Create("later");
+  later.AddComponent<Canvas>();
+  MakeButton("onLater", {0, 0}, &later.transform());
+  Tap({270, 480});
+  scene.Destroy(later);
+  scene.FlushDestroyed();
+  Tap({270, 480});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"first", "onLater", "first"}));
+}
+
 TEST_F(UiEventsTest, InactiveDisabledAndNonInteractableButtonsLetThePressThrough) {
   MakeButton("under", {0, 0});
   Button& hidden = MakeButton("hidden", {0, 0});

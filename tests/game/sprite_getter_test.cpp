@@ -1,5 +1,6 @@
 #include "game/sprite_getter.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,31 @@ TEST_F(SpriteGetterTest, OnceStopsTheLoopPlaysFromTheStartAndKeepsTheLastSprite)
   Seconds(1);
   EXPECT_EQ(renderer_->sprite.name, "s1");
   EXPECT_EQ(wings_->currentIndex, 4);
+}
+
+// Each wing frame stays its 0.1 s rounded up to whole frames, no longer: a cycle of six steps
+// takes 0.6 s at 30 and 60 fps (the float 0.1 is not a frame short), 0.625 s at 144 fps.
+TEST_F(SpriteGetterTest, WingFramesLastTheirTimeRoundedUpToWholeFramesAtEveryFrameRate) {
+  for (int fps : {30, 60, 144}) {
+    SCOPED_TRACE(::testing::Message() << fps << " fps");
+    const double frame = 1.0 / fps;
+    const double step = std::ceil(0.1 * fps - 1e-6) * frame;
+    wings_->StartAnim();
+    std::vector<double> changes;  // game time of each step of the sequence
+    int last = wings_->currentIndex;
+    for (int i = 0; i < 2 * fps && changes.size() < 13; ++i) {
+      engine_->Frame(frame);
+      if (wings_->currentIndex == last) continue;
+      last = wings_->currentIndex;
+      changes.push_back(engine::Time::time());
+    }
+    ASSERT_EQ(changes.size(), 13u);
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+      EXPECT_NEAR(changes[i] - changes[i - 1], step, 1e-9) << "step " << i;
+    }
+    EXPECT_NEAR(changes[12] - changes[6], 6 * step, 1e-9) << "one wing cycle";
+    wings_->StopAnim();
+  }
 }
 
 TEST_F(SpriteGetterTest, MissingSpriteLeavesTheRendererAsItWas) {

@@ -118,7 +118,7 @@ TEST_F(ScriptedRun, ThreeBirdsDieOnTheGroundInTurnAndTheFirstTwoSlideAway) {
   EXPECT_FLOAT_EQ(X(Object(over, "Bird0")), -5);
   EXPECT_LT(X(Object(over, "Bird1")), -1.5);
   EXPECT_FLOAT_EQ(X(Object(later, "Bird1")), X(Object(over, "Bird1")));  // the end stopped it
-  EXPECT_FLOAT_EQ(X(Object(over, "Bird2")), -0.4f);  // the last one dies in place
+  EXPECT_FLOAT_EQ(X(Object(over, "Bird2")), -0.1f);  // the last one dies in place
   for (const char* bird : {"Bird0", "Bird1", "Bird2"}) {
     EXPECT_NEAR(Y(Object(over, bird)), kGroundRest, 0.05) << bird;
     EXPECT_FALSE(Object(over, bird)["trigger"]) << bird;

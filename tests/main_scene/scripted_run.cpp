@@ -53,6 +53,17 @@ int ScriptedRun::Run(const std::string& script, const std::vector<std::string>& 
   return code;
 }
 
+std::string ScriptedRun::InFolder(std::string script,
+                                  std::initializer_list<const char*> names) const {
+  for (const char* name : names) {
+    const std::string mark = std::string("@") + name;
+    for (std::size_t at = script.find(mark); at != std::string::npos; at = script.find(mark)) {
+      script.replace(at, mark.size(), path(name));
+    }
+  }
+  return script;
+}
+
 void ScriptedRun::WritePrefs(const std::string& jsonText) const {
   std::ofstream(path("prefs.json")) << jsonText;
 }
@@ -85,5 +96,13 @@ std::vector<const json*> ObjectsNamed(const json& dump, const std::string& name)
 float X(const json& object) { return object.value("position", json::array({0, 0, 0}))[0]; }
 float Y(const json& object) { return object.value("position", json::array({0, 0, 0}))[1]; }
 float VelocityY(const json& object) { return object.value("velocity", json::array({0, 0}))[1]; }
+
+std::string Flapped(const json& dump, int birds) {
+  std::string flapped;
+  for (int i = 0; i < birds; ++i) {
+    if (VelocityY(Object(dump, "Bird" + std::to_string(i))) == 6) flapped += std::to_string(i);
+  }
+  return flapped;
+}
 
 }  // namespace main_scene_test

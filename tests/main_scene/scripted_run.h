@@ -20,6 +20,8 @@ class ScriptedRun : public ::testing::Test {
   int Run(const std::string& script, const std::vector<std::string>& extra = {});
 
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  // SCRIPT with each @NAME of NAMES written as the path of that file of the run's folder.
+  std::string InFolder(std::string script, std::initializer_list<const char*> names) const;
   void WritePrefs(const std::string& jsonText) const;
   json Dump(const std::string& name = "dump.json") const;
   json File(const std::string& name) const;  // a JSON file of the folder
@@ -35,5 +37,7 @@ std::vector<const json*> ObjectsNamed(const json& dump, const std::string& name)
 float X(const json& object);
 float Y(const json& object);
 float VelocityY(const json& object);
+// The numbers of the first BIRDS birds whose velocity in DUMP is a fresh flap's, as "013".
+std::string Flapped(const json& dump, int birds);
 
 }  // namespace main_scene_test

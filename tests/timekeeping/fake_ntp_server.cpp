@@ -7,17 +7,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/platform/wall_clock.h"
 
 FakeNtpServer::FakeNtpServer(FakeReply reply) : reply_(reply) {
   socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  otherSocket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+  if (socket_ < 0 || otherSocket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
       pipe2(stop_, O_CLOEXEC) != 0) {
     throw std::runtime_error("test NTP server: cannot open a loopback socket");
@@ -30,6 +32,7 @@ FakeNtpServer::~FakeNtpServer() {
   (void)!write(stop_[1], "x", 1);
   thread_.join();
   close(socket_);
+  close(otherSocket_);
   close(stop_[0]);
   close(stop_[1]);
 }
@@ -63,12 +66,16 @@ void FakeNtpServer::Serve() {
     if (reply_.silent) continue;
     if (reply_.delay.count() > 0 && !WaitOrStop(-1, static_cast<int>(reply_.delay.count()))) return;
     std::uint8_t answer[48] = {};
-    answer[0] = 0x1c;  // version 3, server mode
+    answer[0] = reply_.header;
+    answer[1] = reply_.stratum;
+    std::strncpy(reinterpret_cast<char*>(answer + 12), reply_.refId, 4);
+    if (reply_.echoOrigin && got >= 48) std::memcpy(answer + 24, packet + 40, 8);
     for (int i = 0; i < 4; ++i) {
       answer[40 + i] = static_cast<std::uint8_t>(reply_.seconds >> (24 - 8 * i));
       answer[44 + i] = static_cast<std::uint8_t>(reply_.fraction >> (24 - 8 * i));
     }
-    sendto(socket_, answer, reply_.length, 0, reinterpret_cast<sockaddr*>(&peer), peerLength);
+    sendto(reply_.fromOtherPort ? otherSocket_ : socket_, answer, reply_.length, 0,
+           reinterpret_cast<sockaddr*>(&peer), peerLength);
   }
 }
 

@@ -13,7 +13,12 @@ struct FakeReply {
   std::uint32_t fraction = 0;  // transmit timestamp, units of 2^-32 s
   std::size_t length = 48;     // bytes sent back
   std::chrono::milliseconds delay{0};
-  bool silent = false;  // never answers
+  bool silent = false;         // never answers
+  std::uint8_t header = 0x1c;  // leap indicator 0, version 3, server mode
+  std::uint8_t stratum = 2;
+  const char* refId = "";      // up to four letters: the kiss code of stratum 0
+  bool echoOrigin = true;      // the origin timestamp repeats the request's transmit timestamp
+  bool fromOtherPort = false;  // answers from a socket other than the one asked
 };
 
 // An NTP server on 127.0.0.1 that answers as told, in its own thread.
@@ -35,6 +40,7 @@ class FakeNtpServer {
 
   FakeReply reply_;
   int socket_ = -1;
+  int otherSocket_ = -1;
   int stop_[2] = {-1, -1};
   std::uint16_t port_ = 0;
   std::atomic<int> requests_{0};

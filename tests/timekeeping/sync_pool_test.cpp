@@ -47,9 +47,25 @@ TEST_F(SyncPoolTest, FirstAnswerEndsThePoolWithOneLogLine) {
   EXPECT_EQ(Text(SaveTime::GetNetworkTimePool()), "2024-03-19 07:49:04.000");
   EXPECT_THAT(log->Lines(), ElementsAre("获取网络时间：3/19/2024 7:49:04 AM"));
   EXPECT_EQ(second.Requests(), 0);
-  std::vector<std::uint8_t> request(48, 0);
-  request[0] = 27;
-  EXPECT_EQ(first.LastRequest(), request);
+}
+
+// The request is a client's, 0x1B and zeros, but for a transmit timestamp no one can guess.
+TEST_F(SyncPoolTest, EachRequestCarriesItsOwnRandomTransmitTimestamp) {
+  FakeNtpServer server({kMarch19, 0});
+  UseServers({server.Entry()});
+  std::vector<std::vector<std::uint8_t>> transmits;
+  for (int i = 0; i < 3; ++i) {
+    SaveTime::GetNetworkTimePool();
+    std::vector<std::uint8_t> request = server.LastRequest();
+    ASSERT_EQ(request.size(), 48u);
+    EXPECT_EQ(request[0], 0x1B);
+    EXPECT_EQ(std::vector<std::uint8_t>(request.begin() + 1, request.begin() + 40),
+              std::vector<std::uint8_t>(39, 0));
+    transmits.emplace_back(request.begin() + 40, request.end());
+    EXPECT_NE(transmits.back(), std::vector<std::uint8_t>(8, 0));
+  }
+  EXPECT_NE(transmits[0], transmits[1]);
+  EXPECT_NE(transmits[1], transmits[2]);
 }
 
 TEST_F(SyncPoolTest, FailedQueryIsLoggedAndTheNextEntryAnswers) {
@@ -62,6 +78,16 @@ TEST_F(SyncPoolTest, FailedQueryIsLoggedAndTheNextEntryAnswers) {
       {"short reply", FakeReply{kMarch19, 0, 47}, "reply of 47 bytes"},
       {"zero transmit timestamp", FakeReply{0, 0}, "no transmit time"},
       {"refused", std::nullopt, "Connection refused"},
+      {"client mode", FakeReply{kMarch19, 0, 48, {}, false, 0x1b}, "mode 3"},
+      {"broadcast mode", FakeReply{kMarch19, 0, 48, {}, false, 0x1d}, "mode 5"},
+      {"unsynchronised", FakeReply{kMarch19, 0, 48, {}, false, 0xdc}, "leap indicator 3"},
+      {"kiss-o'-death", FakeReply{kMarch19, 0, 48, {}, false, 0x1c, 0, "RATE"},
+       "kiss-o'-death from the server, code RATE"},
+      {"stratum 16", FakeReply{kMarch19, 0, 48, {}, false, 0x1c, 16}, "stratum 16"},
+      {"origin not echoed", FakeReply{.seconds = kMarch19, .echoOrigin = false},
+       "does not echo the request's transmit timestamp"},
+      {"answer from another port", FakeReply{.seconds = kMarch19, .fromOtherPort = true},
+       "receive timed out"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -108,6 +108,28 @@ TEST_F(TimeToolTest, SaveThenLeftCountDownInTheGivenStore) {
   EXPECT_LE(seconds, 90.0f);
 }
 
+TEST_F(TimeToolTest, LeftOnlyReadsEvenAFileItCannotUse) {
+  for (const char* text : {"{not json", R"({"SavedTime": 20240319075034, "bestScore": 9})"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(Prefs()) << text;
+    ToolRun left = Run({"left", "--prefs", Prefs()});
+    EXPECT_EQ(left.exitCode, 0);
+    EXPECT_EQ(left.out, "0\n");
+    EXPECT_THAT(left.err, StartsWith("error: preferences "));
+    EXPECT_EQ(ReadFile(Prefs()), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(Prefs()).parent_path()), {}), 3)
+        << "only prefs.json and the tool's out and err";
+  }
+}
+
+TEST_F(TimeToolTest, SaveIntoAFolderFailsAndLeavesItAlone) {
+  fs::create_directory(Prefs());
+  ToolRun save = Run({"save", "90", "--prefs", Prefs()});
+  EXPECT_EQ(save.exitCode, 1);
+  EXPECT_THAT(save.err, HasSubstr("not a regular file"));
+  EXPECT_TRUE(fs::is_directory(Prefs()));
+}
+
 TEST_F(TimeToolTest, NetPrintsThePoolTimeInBothModes) {
   FakeNtpServer server({NtpSeconds(2024, 3, 19, 7, 49, 4), 1u << 31});
   UseServers({ClosedPortEntry(), server.Entry()});

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/desktop/desktop_gamepads.h"
 #include "app/desktop/desktop_voice.h"
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
@@ -20,6 +21,7 @@ DesktopWindow::~DesktopWindow() {
   if (openWindow == this) openWindow = nullptr;
   if (soundOpening_) SDL_WaitThread(soundOpening_, nullptr);
   DesktopVoice::Instance().AllowMicrophone(false);
+  DesktopGamepads::Instance().Stop();
   if (mixer_) engine::AudioBackend::SetCurrent(nullptr);
 }
 
@@ -36,6 +38,12 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
 #endif
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
+  std::string padProblem;
+  if (DesktopGamepads::Instance().Start(nullptr, padProblem)) {
+    input_->SetGamepads(DesktopGamepads::Instance().gamepads());
+  } else {
+    startLines_.push_back(padProblem);
+  }
   input_->OnFocus([](bool focus) { engine::Engine::Current().Focus(focus); });
   input_->OnPause([](bool paused) { engine::Engine::Current().Pause(paused); });
   DesktopVoice::Instance().AllowMicrophone(true);

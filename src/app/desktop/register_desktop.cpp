@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/desktop/desktop_gamepads.h"
 #include "app/desktop/desktop_voice.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/pad_command.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/script/script_commands.h"
 #include "engine/runtime/script/text_numbers.h"
@@ -46,4 +48,6 @@ void RegisterDesktop() {
                             "the microphone hears LEVEL (0 to 1) from now on, as if spoken",
                             CheckLevel, Mic});
   VoiceInput::SetSource(&DesktopVoice::Instance());
+  DesktopGamepads::Instance().SetPlayerCount(PlayersInPlay);
+  RegisterPadCommand();
 }

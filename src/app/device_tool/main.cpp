@@ -43,8 +43,9 @@ void Print(const char* label, const std::string& value) {
 int main(int argc, char** argv) {
   std::optional<Options> options = Parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!options) return 2;
-  engine::Prefs::Open(options->prefsPath.empty() ? engine::Prefs::DefaultPath()
-                                                 : options->prefsPath);
+  engine::Prefs::Open(
+      options->prefsPath.empty() ? engine::Prefs::DefaultPath() : options->prefsPath,
+      engine::Prefs::Access::ReadOnly);
   Print("name", DeviceTool::GetDeviceName());
   Print("model", DeviceTool::GetDeviceModel());
   Print("id", DeviceTool::GetDeviceUniqueIdentifier());

@@ -82,8 +82,8 @@ json ObjectJson(const engine::GameObject& object) {
 
 json PrefsJson() {
   json prefs = json::object();
-  for (const auto& entry : engine::Prefs::Entries()) {
-    std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
+  for (const auto& [key, value] : engine::Prefs::Entries()) {
+    std::visit([&prefs, &key = key](const auto& v) { prefs[key] = v; }, value);
   }
   return prefs;
 }

@@ -22,8 +22,9 @@ void PrintSeconds(float seconds) {
   std::printf("%.*s\n", static_cast<int>(end - text), text);
 }
 
-void OpenStore(const TimeToolArgs& args) {
-  engine::Prefs::Open(args.prefsPath.empty() ? engine::Prefs::DefaultPath() : args.prefsPath);
+void OpenStore(const TimeToolArgs& args, engine::Prefs::Access access) {
+  engine::Prefs::Open(args.prefsPath.empty() ? engine::Prefs::DefaultPath() : args.prefsPath,
+                      access);
 }
 
 int Run(const TimeToolArgs& args) {
@@ -36,13 +37,13 @@ int Run(const TimeToolArgs& args) {
                                : SaveTime::GetNetworkTimePool());
       return 0;
     case Command::Save:
-      OpenStore(args);
+      OpenStore(args, engine::Prefs::Access::ReadWrite);
       SaveTime::SaveTimes(args.seconds);
       if (engine::Prefs::Save()) return 0;
       std::fprintf(stderr, "hoverbirds-time: cannot write %s\n", engine::Prefs::Path().c_str());
       return 1;
     case Command::Left:
-      OpenStore(args);
+      OpenStore(args, engine::Prefs::Access::ReadOnly);
       PrintSeconds(SaveTime::LoadTime());
       return 0;
     case Command::Format:

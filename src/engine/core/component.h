@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/task.h"
 
@@ -16,7 +17,7 @@ struct Collision2D;
 class Component {
  public:
   Component() = default;
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component(const Component& other) : enabled_(other.enabled_), steps_(other.steps_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
@@ -47,6 +48,10 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // The frame steps above, as bits; a component is called only for those its class overrides.
+  enum FrameStep : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+  bool takes(FrameStep step) const { return steps_ & step; }
+
   // Contacts, after a physics step.
   virtual void OnCollisionEnter2D(const Collision2D&) {}
   virtual void OnCollisionExit2D(const Collision2D&) {}
@@ -71,6 +76,16 @@ class Component {
   bool awake_ = false;     // Awake has run
   bool started_ = false;   // Start has run
   bool live_ = false;      // OnEnable has run without a matching OnDisable
+  unsigned char steps_ = kUpdate | kLateUpdate | kFixedUpdate;  // the FrameSteps overridden
+
+  // The FrameSteps that class T overrides (or a class between it and Component does).
+  template <class T>
+  static constexpr unsigned char StepsOf() {
+    using Step = void (Component::*)();
+    return (std::is_same_v<decltype(&T::Update), Step> ? 0 : kUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), Step> ? 0 : kLateUpdate) |
+           (std::is_same_v<decltype(&T::FixedUpdate), Step> ? 0 : kFixedUpdate);
+  }
 };
 
 // Base for components that a clone copies member by member.

@@ -32,11 +32,17 @@ GameObject::GameObject(Scene& scene, std::string objectName, bool isTemplate)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActive() {
+  const Transform* parent = transform_.parent();
+  const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (Transform* child : transform_.children()) child->gameObject().RefreshActive();
+}
+
+void GameObject::Remember(const void* key, void* found) const {
+  lookups_[nextLookup_] = {key, found};
+  nextLookup_ = (nextLookup_ + 1) % lookups_.size();
 }
 
 bool GameObject::isPersistent() const {
@@ -49,6 +55,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActive();
   bool isActive = activeInHierarchy();
   if (wasActive == isActive || isTemplate_ || !scene_->isLive()) return;
   if (isActive) {
@@ -62,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool wake) {
   component->owner_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
+  lookups_ = {};
   if (wake && !isTemplate_ && scene_->isLive() && activeInHierarchy()) Lifecycle::Wake(c);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ class GameObject {
   long long serial() const { return serial_; }  // creation order
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool isTemplate() const { return isTemplate_; }
   bool isDestroyed() const { return destroyed_; }
@@ -38,15 +39,23 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.steps_ = Component::StepsOf<T>();
     Attach(std::move(component));
     return ref;
   }
+  // The first component that is a T. The answer is remembered until a component is added.
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const void* key = &typeKey<T>;
+    for (const Lookup& l : lookups_) {
+      if (l.key == key) return static_cast<T*>(l.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (auto& c : components_) {
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    }
+    Remember(key, found);
+    return found;
   }
   // This object and its descendants, depth first in hierarchy order.
   template <class T>
@@ -74,6 +83,18 @@ class GameObject {
  private:
   friend class Scene;
   friend class Lifecycle;
+  friend class Transform;
+  // One remembered answer of GetComponent: the type asked for, and the component as that type.
+  struct Lookup {
+    const void* key = nullptr;
+    void* found = nullptr;
+  };
+  template <class T>
+  static inline char typeKey = 0;  // its address stands for T
+
+  void Remember(const void* key, void* found) const;
+  // Works out activeInHierarchy again for this object and, where it changed, its descendants.
+  void RefreshActive();
   void Attach(std::unique_ptr<Component> component, bool wake = true);
   // Depth-first walk; the visitor returns false to stop.
   template <class F>
@@ -91,6 +112,9 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   long long serial_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf here and on every ancestor
+  mutable std::array<Lookup, 4> lookups_{};
+  mutable std::size_t nextLookup_ = 0;  // the slot the next new answer takes
   bool isTemplate_;
   bool destroyed_ = false;
   bool persistent_ = false;  // on roots only: survives scene loads

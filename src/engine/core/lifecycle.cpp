@@ -1,6 +1,7 @@
 #include "engine/core/lifecycle.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ void Lifecycle::Wake(Component& c) {
   }
   if (c.enabled_ && !c.live_ && c.gameObject().activeInHierarchy()) {
     c.live_ = true;
+    if (!c.started_) c.gameObject().scene().NoteStartPending();
     c.OnEnable();
   }
 }

@@ -9,7 +9,12 @@
 
 namespace engine {
 
-Scene::Scene() = default;
+Scene::Scene() { NoteHierarchyChange(); }
+
+void Scene::NoteHierarchyChange() {
+  static unsigned long long lastVersion = 0;  // main thread
+  hierarchyVersion_ = ++lastVersion;
+}
 
 Scene::~Scene() { Clear(); }
 
@@ -26,6 +31,7 @@ GameObject& Scene::CreateTemplate(std::string name) {
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
   GameObject& ref = *object;
+  NoteHierarchyChange();
   if (parent) ref.transform().SetParent(parent, false);
   if (ref.isTemplate()) {
     templates_.push_back(std::move(object));
@@ -101,6 +107,7 @@ void Scene::EndObject(GameObject& object) {
 void Scene::FlushDestroyed() {
   if (!pendingDestroy_) return;
   pendingDestroy_ = false;
+  NoteHierarchyChange();
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     if (objects_[i]->destroyed_) EndObject(*objects_[i]);
   }
@@ -140,16 +147,22 @@ void Scene::EndBuild() {
 void Scene::RunPendingStarts() {
   // A Start may wake more objects; they start in the same call, in a pass of
   // their own.
-  for (;;) {
+  bool waiting = false;  // live components under objects inactive now start later
+  while (startsPending_) {
+    startsPending_ = false;
     pendingStarts_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
       GameObject* o = objects_[i];
-      if (!o->activeInHierarchy()) continue;
+      const bool active = o->activeInHierarchy();
       for (auto& c : o->components_) {
-        if (c->live_ && !c->started_) pendingStarts_.push_back(c.get());
+        if (!c->live_ || c->started_) continue;
+        if (active) {
+          pendingStarts_.push_back(c.get());
+        } else {
+          waiting = true;
+        }
       }
     }
-    if (pendingStarts_.empty()) return;
     std::stable_sort(pendingStarts_.begin(), pendingStarts_.end(),
                      [](const Component* a, const Component* b) {
                        return ExecutionOrder::Of(*a) < ExecutionOrder::Of(*b);
@@ -158,6 +171,7 @@ void Scene::RunPendingStarts() {
       if (Lifecycle::IsLive(*c)) Lifecycle::Start(*c);
     }
   }
+  startsPending_ = waiting;
 }
 
 void Scene::Clear() {

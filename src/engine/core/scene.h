@@ -39,20 +39,25 @@ class Scene {
     return nullptr;
   }
   const std::vector<GameObject*>& objects() const { return objects_; }
+  // Changes whenever an object is added or removed or changes its parent; no two scenes of the
+  // process ever show the same version.
+  unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChange();
 
   // Frame-loop side.
   void BeginBuild(std::string name);  // drops every non-persistent object and template
   void EndBuild();                    // wakes the built objects in creation order
   bool isLive() const { return live_; }
-  // Calls STEP on every started component that is enabled on an active object.
+  // Calls STEP on every started component that is enabled on an active object and takes
+  // the frame step TAKES.
   template <class F>
-  void ForEachLiveComponent(F&& step) {
+  void ForEachLiveComponent(Component::FrameStep takes, F&& step) {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
       GameObject* o = objects_[i];
       if (!o->activeInHierarchy()) continue;
       for (std::size_t j = 0; j < o->components_.size(); ++j) {
         Component& c = *o->components_[j];
-        if (c.live_ && c.started_) step(c);
+        if (c.live_ && c.started_ && c.takes(takes)) step(c);
       }
     }
   }
@@ -68,8 +73,9 @@ class Scene {
     }
   }
   // Starts every live component that has not started, in execution order
-  // (ExecutionOrder).
+  // (ExecutionOrder); nothing to do unless a component woke since.
   void RunPendingStarts();
+  void NoteStartPending() { startsPending_ = true; }
   void FlushDestroyed();
   void Clear();  // ends every object, persistent ones included
   // Called for every object as it ends, after its components' OnDestroy.
@@ -90,6 +96,8 @@ class Scene {
   void (*endHook_)(GameObject&) = nullptr;
   bool live_ = false;
   bool pendingDestroy_ = false;
+  bool startsPending_ = false;  // a component may be live and not started yet
+  unsigned long long hierarchyVersion_ = 0;
   long long nextSerial_ = 1;
 };
 

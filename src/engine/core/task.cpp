@@ -1,6 +1,8 @@
 #include "engine/core/task.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -37,6 +39,7 @@ struct Entry {
   std::unique_ptr<std::function<void()>> call;  // stable while the list grows
   double next = 0;
   float period = 0;
+  float interval = 0;  // what led to next: the delay, then the period
   bool cancelled = false;
 };
 
@@ -53,11 +56,17 @@ bool IsRunning(Task::Handle h) {
   return false;
 }
 
+// A wait of S seconds ends in the first frame at or after S. S comes as a float (0.1 is
+// 0.100000001...), so the clock may fall short of it by S's own rounding and still be there.
+bool Reached(double now, double until, double seconds) {
+  return now + 1e-9 + std::abs(seconds) * FLT_EPSILON >= until;
+}
+
 bool IsDue(const Task::promise_type& p) {
   using W = Task::promise_type::Wait;
   switch (p.wait) {
-    case W::GameTime: return Time::time() + 1e-9 >= p.until;
-    case W::RealTime: return Time::realtimeSinceStartup() + 1e-9 >= p.until;
+    case W::GameTime: return Reached(Time::time(), p.until, p.seconds);
+    case W::RealTime: return Reached(Time::realtimeSinceStartup(), p.until, p.seconds);
     case W::Frame: return Time::frameCount() >= p.frame;
     case W::None: return true;
   }
@@ -89,12 +98,14 @@ void Task::promise_type::unhandled_exception() {
 
 std::suspend_always Task::promise_type::await_transform(WaitForSeconds w) {
   wait = Wait::GameTime;
+  seconds = w.seconds;
   until = Time::time() + w.seconds;
   return {};
 }
 
 std::suspend_always Task::promise_type::await_transform(WaitForSecondsRealtime w) {
   wait = Wait::RealTime;
+  seconds = w.seconds;
   until = Time::realtimeSinceStartup() + w.seconds;
   return {};
 }
@@ -151,6 +162,7 @@ void TaskScheduler::Repeat(Component& owner, std::function<void()> call, float d
   e.call = std::make_unique<std::function<void()>>(std::move(call));
   e.next = Time::time() + delay;
   e.period = period;
+  e.interval = delay;
   entries.push_back(std::move(e));
 }
 
@@ -171,8 +183,9 @@ void TaskScheduler::Step() {
     if (entries[i].cancelled) continue;
     if (entries[i].handle) {
       if (IsDue(entries[i].handle.promise())) Resume(i);
-    } else if (Time::time() + 1e-9 >= entries[i].next) {
+    } else if (Reached(Time::time(), entries[i].next, entries[i].interval)) {
       entries[i].next += entries[i].period > 0 ? entries[i].period : 1e9;
+      entries[i].interval = entries[i].period;
       std::function<void()>* call = entries[i].call.get();
       (*call)();
     }

@@ -25,6 +25,7 @@ class Task {
     enum class Wait { None, GameTime, RealTime, Frame };
     Wait wait = Wait::None;
     double until = 0;
+    float seconds = 0;  // the wait asked for
     long long frame = 0;
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }

@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 namespace {
 
+Vector3 Rotate(Vector3 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+
 Vector3 Rotate(Vector3 v, float degrees) {
   float r = degrees * kDegToRad;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  return Rotate(v, std::cos(r), std::sin(r));
 }
 
 }  // namespace
@@ -21,6 +23,16 @@ void Transform::SetLocalPosition(Vector3 p) {
 
 void Transform::SetLocalRotation(float degrees) {
   localRotation_ = degrees;
+  turnKnown_ = false;
+}
+
+const Transform::Turn& Transform::turn() const {
+  if (!turnKnown_) {
+    float r = localRotation_ * kDegToRad;
+    turn_ = {std::cos(r), std::sin(r)};
+    turnKnown_ = true;
+  }
+  return turn_;
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -48,13 +60,25 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(Vector3 delta) {
-  SetLocalPosition(localPosition_ + Rotate(delta, localRotation_));
+  SetLocalPosition(localPosition_ + Rotate(delta, turn().cos, turn().sin));
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-  Vector3 inParent = Rotate(scaled, localRotation_) + localPosition_;
+  const Turn& turn = this->turn();
+  Vector3 inParent = Rotate(scaled, turn.cos, turn.sin) + localPosition_;
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+void Transform::TransformPoints(Vector3* points, int count) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    const Vector3 s = t->localScale_;
+    const Turn& turn = t->turn();
+    for (int i = 0; i < count; ++i) {
+      Vector3& p = points[i];
+      p = Rotate({p.x * s.x, p.y * s.y, p.z * s.z}, turn.cos, turn.sin) + t->localPosition_;
+    }
+  }
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -71,6 +95,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->RefreshActive();
+  owner_->scene().NoteHierarchyChange();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);

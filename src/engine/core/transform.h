@@ -33,6 +33,8 @@ class Transform {
   // Moves along the object's own axes.
   void Translate(Vector3 delta);
   Vector3 TransformPoint(Vector3 local) const;
+  // TransformPoint of each of the COUNT points, in place, in one walk up the parents.
+  void TransformPoints(Vector3* points, int count) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
   Transform* parent() const { return parent_; }
@@ -56,6 +58,13 @@ class Transform {
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   float localRotation_ = 0;
+  // The cosine and sine of the local rotation, worked out when first needed after it changed.
+  struct Turn {
+    float cos = 1, sin = 0;
+  };
+  const Turn& turn() const;
+  mutable Turn turn_;
+  mutable bool turnKnown_ = true;
   Vector3 localScale_{1, 1, 1};
 };
 

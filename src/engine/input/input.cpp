@@ -13,6 +13,7 @@ struct InputState {
   std::mutex mutex;
   std::vector<InputEvent> queued;
   std::vector<InputEvent> frame;
+  std::vector<PointerPress> presses;
   bool down = false;
   Vector2 position{};
   bool keyDown[kKeys] = {};
@@ -28,6 +29,7 @@ void Apply(InputState& s, const InputEvent& e) {
   int k = static_cast<int>(e.key);
   switch (e.kind) {
     case InputEvent::Kind::PointerDown:
+      s.presses.push_back({e.pointer, e.position});
       if (e.pointer != 0) break;
       s.down = true;
       s.position = e.position;
@@ -62,6 +64,7 @@ const std::vector<InputEvent>& Input::BeginFrame() {
     s.frame.swap(s.queued);
   }
   InputFilters::Apply(s.frame);  // outside the lock: filters call into other services
+  s.presses.clear();
   s.down = false;
   for (bool& k : s.keyDown) k = false;
   for (const InputEvent& e : s.frame) Apply(s, e);
@@ -73,6 +76,7 @@ void Input::Reset() {
   std::lock_guard lock(s.mutex);
   s.queued.clear();
   s.frame.clear();
+  s.presses.clear();
   s.down = false;
   for (bool& k : s.keyDown) k = false;
   for (bool& k : s.keyHeld) k = false;
@@ -80,6 +84,7 @@ void Input::Reset() {
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && State().down; }
 Vector2 Input::mousePosition() { return State().position; }
+const std::vector<PointerPress>& Input::pointerDowns() { return State().presses; }
 bool Input::GetKeyDown(Key key) { return State().keyDown[static_cast<int>(key)]; }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-enum class Key { Escape, Num1, Num2, Num3, Num4, Return, Count };
+// Start: a controller's Start (Options) button, which plays.
+enum class Key { Escape, Num1, Num2, Num3, Num4, Return, Start, Count };
 
 // One raw input event from a backend or a script. Pointer positions are screen pixels with the
 // origin at the top left; pointer 0 is the primary pointer (a touch or the left button).
@@ -17,6 +18,17 @@ struct InputEvent {
   Key key = Key::Escape;
 };
 
+// A pointer that went down: its number and where, in screen pixels.
+struct PointerPress {
+  int pointer = 0;
+  Vector2 position{};
+};
+
+// Pointer numbers of the keys and of the controllers' main buttons that tap a bird's strip, one
+// each, apart from every finger's.
+constexpr int kKeyTapPointer = 100;
+constexpr int kPadTapPointer = 200;
+
 // The input state of the current frame, built from the events queued since the last frame.
 class Input {
  public:
@@ -27,6 +39,8 @@ class Input {
 
   static bool GetMouseButtonDown(int button);  // button 0: the primary pointer went down
   static Vector2 mousePosition();              // primary pointer, pixels, origin top left
+  // Every press of this frame, of any pointer, in the order they came: one entry a press.
+  static const std::vector<PointerPress>& pointerDowns();
   static bool GetKeyDown(Key key);
 };
 

@@ -50,14 +50,18 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 Bounds Collider2D::bounds() const {
   LocalBox box = Box();
-  Vector3 low{INFINITY, INFINITY, 0}, high{-INFINITY, -INFINITY, 0};
+  Vector3 corners[4];
+  int n = 0;
   for (float sx : {-0.5f, 0.5f}) {
     for (float sy : {-0.5f, 0.5f}) {
-      Vector3 local{box.center.x + sx * box.size.x, box.center.y + sy * box.size.y, 0};
-      Vector3 p = transform().TransformPoint(local);
-      low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
+      corners[n++] = {box.center.x + sx * box.size.x, box.center.y + sy * box.size.y, 0};
     }
+  }
+  transform().TransformPoints(corners, n);
+  Vector3 low{INFINITY, INFINITY, 0}, high{-INFINITY, -INFINITY, 0};
+  for (const Vector3& p : corners) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
   }
   Vector3 center = (low + high) * 0.5f;
   center.z = transform().position().z;

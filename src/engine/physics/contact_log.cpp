@@ -13,12 +13,19 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kInitialEvents = 64;
+
 Vector2 VelocityOf(const b2Fixture& f) {
   b2Vec2 v = f.GetBody()->GetLinearVelocity();
   return {v.x, v.y};
 }
 
 }  // namespace
+
+ContactLog::ContactLog() {
+  recorded_.reserve(kInitialEvents);
+  delivering_.reserve(kInitialEvents);
+}
 
 void ContactLog::BeginContact(b2Contact* contact) {
   b2Fixture& a = *contact->GetFixtureA();

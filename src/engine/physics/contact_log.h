@@ -10,10 +10,11 @@ namespace engine {
 class Collider2D;
 
 // Contacts as Box2D reports them during a step (recorded only), delivered afterwards to the
-// components of both objects. The buffers keep their capacity, so a steady game allocates
-// nothing here.
+// components of both objects. The buffers start with room for many contacts a step and keep
+// their capacity, so a steady game allocates nothing here.
 class ContactLog final : public b2ContactListener {
  public:
+  ContactLog();
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 

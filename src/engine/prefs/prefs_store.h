@@ -19,10 +19,18 @@ class Prefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // Binds the store to PATH and loads it. A file that cannot be read is moved aside under a
-  // new name with an error line, and the store starts empty. A missing file is an empty store.
-  static void Open(const std::string& path);
-  // Writes the whole store atomically (temporary file, flush, rename); false on failure.
+  // ReadOnly: the file is only read, never moved, cleaned up or saved.
+  enum class Access { ReadWrite, ReadOnly };
+
+  // Binds the store to PATH and loads it. Each entry that is neither a string nor a 32-bit
+  // integer reads as absent, with one error line naming its key, and is saved back as it
+  // was. A file that is not a JSON object is moved aside under a new name with an error
+  // line (ReadOnly: left in place), and the store starts empty; so it does when PATH is no
+  // regular file, which is then left alone. A missing file is an empty store. ReadWrite also
+  // removes the temporaries that saves killed mid-write left beside the file.
+  static void Open(const std::string& path, Access access = Access::ReadWrite);
+  // Writes the whole store atomically (temporary file, flush, rename; a link at the path is
+  // followed); false with an error line on failure.
   static bool Save();
   static const std::string& Path();
   static std::string DefaultPath();  // $XDG_DATA_HOME/hoverbirds/prefs.json

@@ -62,10 +62,10 @@ void Engine::Frame(double realSeconds) {
   RouteInput();
   FixedSteps();
   scene_.RunPendingStarts();
-  scene_.ForEachLiveComponent([](Component& c) { c.Update(); });
+  scene_.ForEachLiveComponent(Component::kUpdate, [](Component& c) { c.Update(); });
   TaskScheduler::Step();
   Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
-  scene_.ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  scene_.ForEachLiveComponent(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
   if (renderer_) renderer_->Render(scene_);
   EndFrame();
 }
@@ -83,7 +83,7 @@ void Engine::FixedSteps() {
     ++steps;
     Time::SetFixedStep(true);
     scene_.RunPendingStarts();
-    scene_.ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    scene_.ForEachLiveComponent(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     Physics2D::Step(step);
     Physics2D::DispatchContacts();
     Time::SetFixedStep(false);

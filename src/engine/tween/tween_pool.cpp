@@ -47,12 +47,6 @@ TweenRecord* TweenPool::Find(Tween handle) {
   return Find(Entry{handle.slot_, handle.generation_});
 }
 
-TweenRecord* TweenPool::Find(Entry entry) {
-  if (entry.slot >= records_.size()) return nullptr;
-  TweenRecord& r = records_[entry.slot];
-  return r.generation == entry.generation ? &r : nullptr;
-}
-
 void TweenPool::Release(TweenRecord& record) {
   record.onComplete = nullptr;
   if (++record.generation == 0) record.generation = 1;  // 0 is the empty handle's

@@ -24,7 +24,11 @@ class TweenPool {
   // A cleared record, last in start order, and its handle.
   Tween Acquire();
   TweenRecord* Find(Tween handle);  // the running tween of HANDLE, or null
-  TweenRecord* Find(Entry entry);   // the running tween of ENTRY, or null
+  TweenRecord* Find(Entry entry) {  // the running tween of ENTRY, or null
+    if (entry.slot >= records_.size()) return nullptr;
+    TweenRecord& r = records_[entry.slot];
+    return r.generation == entry.generation ? &r : nullptr;
+  }
   void Release(TweenRecord& record);  // ends the tween; stale handles and entries stay inert
   void ReleaseAll();
 

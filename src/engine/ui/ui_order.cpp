@@ -16,15 +16,24 @@ int SortingOrder(const GameObject& root) {
 
 const std::vector<GameObject*>& UiRoots(const Scene& scene) {
   static std::vector<GameObject*> roots;
-  roots.clear();
-  for (GameObject* o : scene.objects()) {
-    if (!o->transform().parent()) roots.push_back(o);
-  }
+  static const Scene* rootsOf = nullptr;
+  static unsigned long long version = 0;
   // Creation order breaks ties; std::sort, unlike a stable sort, needs no buffer.
-  std::sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
+  auto before = [](const GameObject* a, const GameObject* b) {
     int oa = SortingOrder(*a), ob = SortingOrder(*b);
     return oa != ob ? oa < ob : a->serial() < b->serial();
-  });
+  };
+  if (rootsOf != &scene || version != scene.hierarchyVersion()) {
+    rootsOf = &scene;
+    version = scene.hierarchyVersion();
+    roots.clear();
+    for (GameObject* o : scene.objects()) {
+      if (!o->transform().parent()) roots.push_back(o);
+    }
+  } else if (std::is_sorted(roots.begin(), roots.end(), before)) {
+    return roots;  // the same roots, their canvases' orders unchanged
+  }
+  std::sort(roots.begin(), roots.end(), before);
   return roots;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/input/sdl/sdl_gamepads.h"
 #include "engine/input/sdl/strip_keys.h"
 #include "engine/render/sdl/sdl_window.h"
 #include "engine/ui/input_field.h"
@@ -87,7 +88,9 @@ bool SdlInput::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (InputField* field = UiEvents::focusedField()) field->InsertText(event.text.text);
       break;
-    default: break;
+    default:
+      if (gamepads_) gamepads_->Handle(event);
+      break;
   }
   return true;
 }
@@ -117,8 +120,9 @@ void SdlInput::TapStrip(int number) {
   int players = playerCount_ ? playerCount_() : 0;
   std::optional<Vector2> at = StripCentre(number, players, Screen::width(), Screen::height());
   if (!at) return;
-  Input::Push({Kind::PointerDown, 0, *at});
-  nextPump_.push_back({Kind::PointerUp, 0, *at});
+  const int pointer = kKeyTapPointer + number - 1;  // keys held together are separate taps
+  Input::Push({Kind::PointerDown, pointer, *at});
+  nextPump_.push_back({Kind::PointerUp, pointer, *at});
 }
 
 void SdlInput::HandleWindow(const SDL_Event& event) {

@@ -9,12 +9,14 @@ union SDL_Event;
 
 namespace engine {
 
+class SdlGamepads;
 class SdlWindow;
 
 // Turns SDL's events into the engine's input: the left mouse button and each finger as pointers
 // (pointer 0 the primary one), Escape and the Android back key as the back key, Return, keys
-// 1-4 as taps in the middle of the tap strips of the birds in play, and typed text into the
-// focused text input. Also follows the window's size, focus and closing.
+// 1-4 as taps in the middle of the tap strips of the birds in play (each key a pointer of its
+// own, which the UI does not take), and typed text into the focused text input. Also follows
+// the window's size, focus and closing.
 class SdlInput {
  public:
   using PlayerCount = std::function<int()>;
@@ -23,6 +25,7 @@ class SdlInput {
   explicit SdlInput(const SdlWindow& window) : window_(window) {}
 
   void SetPlayerCount(PlayerCount count) { playerCount_ = std::move(count); }  // none: no key taps
+  void SetGamepads(SdlGamepads* gamepads) { gamepads_ = gamepads; }  // takes controller events
   void OnFocus(Notify notify) { onFocus_ = std::move(notify); }
   void OnPause(Notify notify) { onPause_ = std::move(notify); }
 
@@ -41,6 +44,7 @@ class SdlInput {
   const SdlWindow& window_;
   PlayerCount playerCount_;
   Notify onFocus_, onPause_;
+  SdlGamepads* gamepads_ = nullptr;
   FingerPointers fingers_;
   std::vector<InputEvent> nextPump_;  // the releases of key taps
   bool typing_ = true;  // SDL starts with text input on; the first pump turns it off

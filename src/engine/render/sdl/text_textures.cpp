@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/render/sdl/font_finder.h"
@@ -24,12 +26,18 @@ int WrappedAlign(TextAlignment a) {
   }
 }
 
-std::string Key(const std::string& utf8, const TextTextures::Style& s) {
-  return std::to_string(s.pixelSize) + (s.bold ? "b" : "r") + std::to_string(s.wrapWidth) + "/" +
-         std::to_string(static_cast<int>(s.alignment)) + "|" + utf8;
-}
+constexpr std::size_t kMaxSpare = 32;
 
 }  // namespace
+
+std::size_t TextTextures::KeyHash::operator()(const Key& key) const {
+  const Style& s = key.style;
+  std::size_t h = std::hash<std::string>()(key.text);
+  for (int part : {s.pixelSize, s.bold ? 1 : 0, s.wrapWidth, static_cast<int>(s.alignment)}) {
+    h = h * 31 + static_cast<std::size_t>(part);
+  }
+  return h;
+}
 
 TextTextures::~TextTextures() {
   for (auto& [key, entry] : entries_) {
@@ -40,6 +48,7 @@ TextTextures::~TextTextures() {
 }
 
 bool TextTextures::Open(std::string& problem) {
+  spare_.reserve(kMaxSpare);
   std::string why;
   std::string path = FindFont(std::getenv(kFontSetting), SystemFontCandidates(), why);
   if (!why.empty()) Log::Error(why);
@@ -59,10 +68,23 @@ bool TextTextures::Open(std::string& problem) {
 
 TextTextures::Line TextTextures::Get(const std::string& utf8, const Style& style) {
   if (utf8.empty() || !font_ || style.pixelSize <= 0) return {};
-  auto [it, added] = entries_.try_emplace(Key(utf8, style));
-  if (added) it->second.line = Make(utf8, style);
-  it->second.lastUsed = frame_;
-  return it->second.line;
+  probe_.text.assign(utf8);
+  probe_.style = style;
+  auto found = entries_.find(probe_);
+  if (found == entries_.end()) {
+    Entry entry{Make(utf8, style), frame_};
+    if (spare_.empty()) {
+      found = entries_.emplace(probe_, entry).first;
+    } else {
+      Entries::node_type node = std::move(spare_.back());
+      spare_.pop_back();
+      node.key() = probe_;
+      node.mapped() = entry;
+      found = entries_.insert(std::move(node)).position;
+    }
+  }
+  found->second.lastUsed = frame_;
+  return found->second.line;
 }
 
 TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& style) {
@@ -79,11 +101,18 @@ TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& styl
 
 void TextTextures::EndFrame() {
   ++frame_;
-  std::erase_if(entries_, [this](auto& item) {
-    if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-    if (item.second.line.texture) SDL_DestroyTexture(item.second.line.texture);
-    return true;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
+      if (spare_.size() < kMaxSpare) {
+        spare_.push_back(entries_.extract(it));
+      } else {
+        entries_.erase(it);
+      }
+    }
+    it = next;
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/sdl/quad_drawing.h"
 #include "engine/ui/text_alignment.h"
@@ -10,7 +12,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // Text drawn to textures in white (tinted when drawn) with one font in every size, kept while
-// they are in use: a text not drawn for a while is dropped.
+// they are in use: a text not drawn for a while is dropped. Looking a text up allocates nothing,
+// and the places of dropped texts are reused for new ones.
 class TextTextures {
  public:
   using Line = TextureInfo;  // no texture for empty text or when there is no font
@@ -38,13 +41,24 @@ class TextTextures {
     Line line;
     long long lastUsed = 0;
   };
+  struct Key {
+    std::string text;
+    Style style;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+  using Entries = std::unordered_map<Key, Entry, KeyHash>;
   Line Make(const std::string& utf8, const Style& style);
 
   SDL_Renderer* renderer_;
   TTF_Font* font_ = nullptr;
   bool ttfStarted_ = false;
   long long frame_ = 0;
-  std::unordered_map<std::string, Entry> entries_;
+  Entries entries_;
+  Key probe_;                               // the key looked up, its text's room reused
+  std::vector<Entries::node_type> spare_;  // the entries of dropped texts
 };
 
 }  // namespace engine

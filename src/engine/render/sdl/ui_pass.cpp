@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -21,6 +22,7 @@ constexpr float kPressedShade = 0.78f;     // a held button is drawn darker
 constexpr float kDisabledAlpha = 0.5f;     // a button that takes no press, fainter
 constexpr float kFieldInset = 10;          // reference pixels between a text input's edge and text
 constexpr float kPlaceholderAlpha = 0.5f;
+constexpr float kOutlineWidth = 2;         // reference pixels of a label's outline
 
 template <class T>
 const T* Shown(const GameObject& object) {
@@ -53,6 +55,16 @@ void DrawLabel(const DrawContext& context, const Text& text, Rect rect, float al
   TextTextures::Line line = context.texts.Get(text.text, style);
   SDL_FPoint topLeft = PlaceText(text.alignment, rect, static_cast<float>(line.width),
                                  static_cast<float>(line.height));
+  if (text.outline.a > 0) {
+    const float width = std::max(1.0f, std::round(kOutlineWidth * Canvas::ScaleFactor()));
+    const SDL_Color outline = ToSdlColor(text.outline, alpha);
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        DrawText(context, line, {topLeft.x + dx * width, topLeft.y + dy * width}, outline);
+      }
+    }
+  }
   DrawText(context, line, topLeft, ToSdlColor(text.color, alpha));
 }
 

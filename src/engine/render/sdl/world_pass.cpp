@@ -18,28 +18,35 @@ namespace {
 
 struct Drawable {
   int sortingOrder;
+  std::size_t order;  // collection order: it breaks ties
   const SpriteRenderer* sprite = nullptr;
   const QuadRenderer* quad = nullptr;
   const TextMesh* text = nullptr;
 };
 
-std::vector<Drawable> Collect(const Scene& scene) {
-  std::vector<Drawable> all;
+// Every enabled renderer on an active object, by sorting order, ties in creation order. The list
+// is reused from frame to frame (main thread only): a steady frame allocates nothing.
+const std::vector<Drawable>& Collect(const Scene& scene) {
+  static std::vector<Drawable> all;
+  all.clear();
   for (const GameObject* object : scene.objects()) {
     if (!object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
       if (!component->enabled()) continue;
+      const std::size_t order = all.size();
       if (auto* s = dynamic_cast<const SpriteRenderer*>(component.get())) {
-        all.push_back({s->sortingOrder, s});
+        all.push_back({s->sortingOrder, order, s});
       } else if (auto* q = dynamic_cast<const QuadRenderer*>(component.get())) {
-        all.push_back({q->sortingOrder, nullptr, q});
+        all.push_back({q->sortingOrder, order, nullptr, q});
       } else if (auto* t = dynamic_cast<const TextMesh*>(component.get())) {
-        all.push_back({t->sortingOrder, nullptr, nullptr, t});
+        all.push_back({t->sortingOrder, order, nullptr, nullptr, t});
       }
     }
   }
-  std::stable_sort(all.begin(), all.end(),
-                   [](const Drawable& a, const Drawable& b) { return a.sortingOrder < b.sortingOrder; });
+  // std::sort, unlike a stable sort, needs no buffer.
+  std::sort(all.begin(), all.end(), [](const Drawable& a, const Drawable& b) {
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
+  });
   return all;
 }
 
@@ -122,7 +129,7 @@ void DrawWorld(const DrawContext& context, const Scene& scene) {
   if (!camera || camera->PixelsPerUnit() <= 0) return;
   Rect view = camera->pixelRect();
   ClipTo(context.renderer, view);
-  std::vector<Drawable> drawables = Collect(scene);
+  const std::vector<Drawable>& drawables = Collect(scene);
   if (drawables.empty() || !HidesView(context, *camera, drawables.front(), view)) {
     FillRect(context.renderer, {view.x, view.y, view.width, view.height}, ToSdlColor(camera->backgroundColor));
   }
