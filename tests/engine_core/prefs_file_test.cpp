@@ -31,6 +31,9 @@ struct SaveTarget {
 };
 
 TEST_F(PrefsTest, SaveFollowsLinksAndLeavesWhatIsNoRegularFileAlone) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "links and special files are the machine's, not a page's";
+#endif
   const SaveTarget cases[] = {
       {"link to a file",
        [](auto& at, auto& d) {
@@ -176,6 +179,9 @@ pid_t DeadProcess() {
 }
 
 TEST_F(PrefsTest, OpeningRemovesTheTemporariesOfDeadSavesOnly) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "no other processes in a browser or under Node";
+#endif
   Write(path, R"({"bestScore": 3})");
   const std::string dead = std::to_string(DeadProcess());
   const std::string alive = std::to_string(getppid());
