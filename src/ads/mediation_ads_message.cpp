@@ -1,22 +1,18 @@
 // The ad-information message of MediationAds: price, revenue and precision of the ad an event
 // is about, on adMessageText and in the log.
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_information_text.h"
 #include "ads/mediation_ads.h"
 #include "ads/sdk_manager.h"
+#include "engine/core/decimal_text.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 
 namespace {
 
 // A double in its shortest general text form, as the culture writes it ('.' in both ours).
-std::string Number(double value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::string();
-}
+std::string Number(double value) { return engine::ShortestDecimal(value); }
 
 const char* PrecisionLabel(const std::string& precision) {
   if (precision == "publisher_defined") return "精确度：[后台配置]";

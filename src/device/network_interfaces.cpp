@@ -2,11 +2,14 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
-#include <linux/if_packet.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#if __has_include(<linux/if_packet.h>)  // hardware addresses: Linux only (not a browser page)
+#include <linux/if_packet.h>
+#define HB_LINK_ADDRESSES 1
+#endif
 
 #include <fstream>
 
@@ -41,10 +44,12 @@ void AddAddress(NetworkInterface& entry, const sockaddr* address) {
   } else if (address->sa_family == AF_INET6) {
     inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text,
               sizeof text);
+#ifdef HB_LINK_ADDRESSES
   } else if (address->sa_family == AF_PACKET) {
     const auto* link = reinterpret_cast<const sockaddr_ll*>(address);
     entry.hardwareAddress.assign(reinterpret_cast<const char*>(link->sll_addr), link->sll_halen);
     return;
+#endif
   } else {
     return;
   }

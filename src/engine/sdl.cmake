@@ -2,8 +2,14 @@
 # itself and the microphone level, plain code that headless builds may use too. hb_engine_sdl:
 # the SDL2 window, renderer, mixer, microphone and input devices. SDL2_image is left out: its
 # picture formats would load a dozen libraries for nothing (screenshots go through libpng).
-pkg_check_modules(HB_DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer libpng)
+# The web build finds them through their CMake configurations (cmake/Web.cmake).
+if(EMSCRIPTEN)
+  set(HB_SDL_LIBRARIES hb_web_sdl)
+else()
+  pkg_check_modules(HB_DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer libpng)
+  set(HB_SDL_LIBRARIES PkgConfig::HB_DESKTOP)
+endif()
 hb_module(hb_engine_media DIRS render/sdl/art audio/sdl/synth audio/sdl/voice DEPS hb_engine_ui)
 hb_module(hb_engine_sdl DIRS render/sdl audio/sdl input/sdl
   EXCLUDE "/render/sdl/art/" "/audio/sdl/synth/" "/audio/sdl/voice/"
-  DEPS hb_engine_media hb_engine_runtime PkgConfig::HB_DESKTOP ${CMAKE_DL_LIBS})
+  DEPS hb_engine_media hb_engine_runtime ${HB_SDL_LIBRARIES} ${CMAKE_DL_LIBS})

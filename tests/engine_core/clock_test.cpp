@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <set>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/platform/date_text.h"
@@ -43,6 +44,9 @@ TEST(DateTextTest, FullAndGeneralFormsInBothCultures) {
 }
 
 TEST(WallClockTest, SimulatedClockAdvancesAndShifts) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "a page's local time is in the browser's zone: TZ is not read";
+#endif
   TzScope tz("Asia/Shanghai");
   WallClock::UseSimulated(FromLocal(*ParseIsoLocal("2024-03-19T07:49:04.500")));
   WallClock::Advance(1.5);
@@ -62,6 +66,18 @@ TEST(WallClockTest, IsoParsingRefusesMalformedAndImpossibleDates) {
                           "2024-03-19T07:49:04.1234", "2024-03-19T07:49:04Z"}) {
     EXPECT_FALSE(ParseIsoLocal(bad)) << bad;
   }
+}
+
+// The draws of a seed are our own arithmetic on mt19937_64, whose output the standard fixes:
+// these are the same on every standard library (the web build runs this test too).
+TEST(RandomTest, ASeedGivesTheSameDrawsEverywhere) {
+  Random::Seed(2024);
+  std::vector<int> ints;
+  for (int i = 0; i < 6; ++i) ints.push_back(Random::Range(-3, 1000));
+  std::vector<float> floats;
+  for (int i = 0; i < 3; ++i) floats.push_back(Random::Range(-1.58f, 2.07f));
+  EXPECT_EQ(ints, (std::vector<int>{965, 168, 345, 221, 632, 231}));
+  EXPECT_EQ(floats, (std::vector<float>{1.60358906f, 1.08440113f, -1.30232096f}));
 }
 
 TEST(RandomTest, IntRangeExcludesTheTopAndFloatRangeStaysInside) {

@@ -39,6 +39,9 @@ int GenerationIn(const std::string& text) {
 // each kill the file holds the last generation seen or a later one, whole, and the next
 // start leaves no temporary behind.
 TEST_F(PrefsTest, KilledAtRandomMomentsTheStoreIsAlwaysOneWholeGeneration) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "no processes to kill in a browser or under Node";
+#endif
   Prefs::Open(path);
   StoreGeneration(0);
   ASSERT_TRUE(Prefs::Save());

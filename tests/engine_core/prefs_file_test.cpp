@@ -31,6 +31,9 @@ struct SaveTarget {
 };
 
 TEST_F(PrefsTest, SaveFollowsLinksAndLeavesWhatIsNoRegularFileAlone) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "links and special files are the machine's, not a page's";
+#endif
   const SaveTarget cases[] = {
       {"link to a file",
        [](auto& at, auto& d) {
@@ -130,8 +133,9 @@ TEST_F(PrefsTest, EntriesOfAnotherTypeOrBeyond32BitsReadAsAbsentAndAreKept) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(Prefs::HasKey(key));
     EXPECT_EQ(Prefs::GetInt(key, -7), -7);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [&](auto& l) { return l.find(json(key).dump()) != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [&key = key](auto& l) { return l.find(json(key).dump()) != std::string::npos; }),
               1);
   }
   for (const std::string& line : lines) {
@@ -175,6 +179,9 @@ pid_t DeadProcess() {
 }
 
 TEST_F(PrefsTest, OpeningRemovesTheTemporariesOfDeadSavesOnly) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "no other processes in a browser or under Node";
+#endif
   Write(path, R"({"bestScore": 3})");
   const std::string dead = std::to_string(DeadProcess());
   const std::string alive = std::to_string(getppid());

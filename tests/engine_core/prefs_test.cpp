@@ -57,6 +57,9 @@ TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PrefsTest, KilledMidSaveLeavesTheOldOrTheNewFileWhole) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "no processes to kill in a browser or under Node";
+#endif
   Prefs::Open(path);
   Prefs::SetString("blob", std::string(200000, 'a'));
   ASSERT_TRUE(Prefs::Save());

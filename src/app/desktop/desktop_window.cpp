@@ -31,7 +31,11 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   std::string fontProblem;
   if (!renderer_->OpenFont(fontProblem)) startLines_.push_back("no text: " + fontProblem);
   ads_ = std::make_unique<WindowAds>(*renderer_);
+#ifdef __EMSCRIPTEN__
+  OpenSound(this);  // a page's Web Audio lives on the page's own thread
+#else
   soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);  // video is up first
+#endif
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
   std::string padProblem;
@@ -56,8 +60,9 @@ int DesktopWindow::OpenSound(void* window) {
 }
 
 void DesktopWindow::TakeSoundWhenReady() {
-  if (!soundOpening_ || !soundReady_) return;
-  SDL_WaitThread(soundOpening_, nullptr);
+  if (!soundReady_) return;
+  soundReady_ = false;  // taken once
+  if (soundOpening_) SDL_WaitThread(soundOpening_, nullptr);
   soundOpening_ = nullptr;
   if (!sound_.mixer) {
     engine::Log::Info("no audio device (" + sound_.problem + "): playing on without sound");

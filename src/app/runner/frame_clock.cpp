@@ -11,7 +11,9 @@ FrameClock::Frame FrameClock::Next() {
   Steady::time_point now = Steady::now();
   double length = period;
   if (frames_++ > 0) {
+#ifndef __EMSCRIPTEN__  // the browser calls each frame at its own pace
     std::this_thread::sleep_until(last_ + std::chrono::duration<double>(period));
+#endif
     now = Steady::now();
     length = std::chrono::duration<double>(now - last_).count();
   }

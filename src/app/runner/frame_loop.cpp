@@ -1,6 +1,5 @@
 #include "app/runner/frame_loop.h"
 
-#include "app/runner/frame_clock.h"
 #include "app/runner/quit_signals.h"
 #include "app/runner/run_options.h"
 #include "app/runner/script_player.h"
@@ -15,18 +14,30 @@ constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
 
+FrameLoop::FrameLoop(const RunOptions& options, engine::Engine& engine, ScriptPlayer& script,
+                     WindowBackend* window)
+    : engine_(engine),
+      script_(script),
+      window_(window),
+      limit_(options.timeLimit()),
+      clock_(options.fps, window != nullptr) {}
+
+bool FrameLoop::Step() {
+  if (engine::Application::IsQuitRequested() || QuitSignals::Received()) return false;
+  FrameClock::Frame frame = clock_.Next();
+  if (limit_ && frame.start + kTimeSlack >= *limit_) return false;
+  if (window_ && !window_->Pump()) return false;
+  script_.StartFrame(frame.start);
+  // The simulated wall clock keeps step with the engine's real time.
+  if (engine::WallClock::IsSimulated()) engine::WallClock::Advance(frame.length);
+  engine_.Frame(frame.length);
+  if (window_) window_->Present();
+  return true;
+}
+
 void RunFrames(const RunOptions& options, engine::Engine& engine, ScriptPlayer& script,
                WindowBackend* window) {
-  const std::optional<double> limit = options.timeLimit();
-  FrameClock clock(options.fps, window != nullptr);
-  while (!engine::Application::IsQuitRequested() && !QuitSignals::Received()) {
-    FrameClock::Frame frame = clock.Next();
-    if (limit && frame.start + kTimeSlack >= *limit) break;
-    if (window && !window->Pump()) break;
-    script.StartFrame(frame.start);
-    // The simulated wall clock keeps step with the engine's real time.
-    if (engine::WallClock::IsSimulated()) engine::WallClock::Advance(frame.length);
-    engine.Frame(frame.length);
-    if (window) window->Present();
+  FrameLoop loop(options, engine, script, window);
+  while (loop.Step()) {
   }
 }

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/runner/builtin_commands.h"
 #include "app/runner/frame_loop.h"
@@ -90,27 +94,67 @@ void Configure(const RunOptions& options, bool isTapTap, std::string& problem) {
   engine::Prefs::Open(options.prefsPath.empty() ? engine::Prefs::DefaultPath() : options.prefsPath);
 }
 
-// Runs the first scene to the end of the run and quits; returns the exit code.
-int Play(Plan& plan, WindowBackend* window, const std::string& program, std::ostream& err) {
-  QuitSignals signals;
-  RunAds ads(plan.options,
-             window != nullptr);  // outlives the scene, which may use it to its end
-  engine::Engine engine;
-  if (window) engine.SetRenderer(&window->renderer());
-  engine.Load(plan.options.scene);
-  ScriptPlayer player(std::move(plan.script), engine);
-  RunFrames(plan.options, engine, player, window);
-  // A store that did not reach its file is a failed run (the store has logged why).
-  int status = engine.Shutdown() ? 0 : 1;
-  std::string problem;
-  if (!plan.options.dumpPath.empty() &&
-      !WriteStateDump(engine.scene(), plan.options.dumpPath, problem)) {
-    err << program << ": " << problem << "\n";
-    status = 1;
+// A run from its first scene's load to its end; the window is its own when it has one.
+class Session {
+ public:
+  Session(Plan plan, std::unique_ptr<WindowBackend> window, std::string program, std::ostream& err)
+      : plan_(std::move(plan)),
+        window_(std::move(window)),
+        program_(std::move(program)),
+        err_(err),
+        ads_(plan_.options, window_ != nullptr) {
+    if (window_) engine_.SetRenderer(&window_->renderer());
+    engine_.Load(plan_.options.scene);
+    player_.emplace(std::move(plan_.script), engine_);
+    frames_.emplace(plan_.options, engine_, *player_, window_.get());
   }
-  engine.SetRenderer(nullptr);
-  return status;
+
+  bool Step() { return frames_->Step(); }
+  bool windowed() const { return window_ != nullptr; }
+
+  // Quits the scene and writes the dump; returns the exit code.
+  int Finish() {
+    // A store that did not reach its file is a failed run (the store has logged why).
+    int status = engine_.Shutdown() ? 0 : 1;
+    std::string problem;
+    if (!plan_.options.dumpPath.empty() &&
+        !WriteStateDump(engine_.scene(), plan_.options.dumpPath, problem)) {
+      err_ << program_ << ": " << problem << "\n";
+      status = 1;
+    }
+    engine_.SetRenderer(nullptr);
+    if (!plan_.options.logPath.empty()) engine::Log::ToStderr();
+    return status;
+  }
+
+ private:
+  Plan plan_;
+  std::unique_ptr<WindowBackend> window_;
+  std::string program_;
+  std::ostream& err_;
+  QuitSignals signals_;
+  RunAds ads_;  // outlives the scene, which may use it to its end
+  engine::Engine engine_;
+  std::optional<ScriptPlayer> player_;  // both made once the scene is loaded
+  std::optional<FrameLoop> frames_;
+};
+
+#ifdef __EMSCRIPTEN__
+// Runs the session's frames from the browser's frame callback and exits at its end.
+[[noreturn]] void RunInBrowser(std::unique_ptr<Session> session) {
+  emscripten_set_main_loop_arg(
+      [](void* data) {
+        auto* running = static_cast<Session*>(data);
+        if (running->Step()) return;
+        emscripten_cancel_main_loop();
+        int status = running->Finish();
+        delete running;
+        std::exit(status);
+      },
+      session.release(), 0, true);
+  std::abort();  // not reached: the call above unwinds to the browser
 }
+#endif
 
 }  // namespace
 
@@ -131,9 +175,14 @@ int RunGame(const std::vector<std::string>& args, const std::string& program, bo
     err << program << ": " << problem << "\n";
     return 2;
   }
-  int status = Play(plan, window.get(), program, err);
-  if (!plan.options.logPath.empty()) engine::Log::ToStderr();
-  return status;
+  auto session = std::make_unique<Session>(std::move(plan), std::move(window), program, err);
+#ifdef __EMSCRIPTEN__
+  // In the browser a windowed run hands every frame back to the page; it never returns.
+  if (session->windowed()) RunInBrowser(std::move(session));
+#endif
+  while (session->Step()) {
+  }
+  return session->Finish();
 }
 
 int RunGame(int argc, char** argv, bool isTapTap) {

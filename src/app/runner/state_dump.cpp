@@ -1,10 +1,10 @@
 #include "app/runner/state_dump.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "app/runner/ad_dump.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/decimal_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -24,13 +24,7 @@ namespace {
 using nlohmann::json;
 
 // A float as the shortest decimal that reads back as it (0.1f is 0.1, not 0.100000001...).
-double Tidy(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-  if (ec != std::errc()) return value;
-  *end = '\0';
-  return std::strtod(buffer, nullptr);
-}
+double Tidy(float value) { return std::strtod(engine::ShortestDecimal(value).c_str(), nullptr); }
 
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.name;

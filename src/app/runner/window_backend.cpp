@@ -9,10 +9,12 @@ WindowBackends::Factory& TheFactory() {
   return factory;
 }
 
+#ifndef __EMSCRIPTEN__
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
 }
+#endif
 
 }  // namespace
 
@@ -24,4 +26,10 @@ std::unique_ptr<WindowBackend> WindowBackends::Create() {
   return Available() ? TheFactory()() : nullptr;
 }
 
-bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+#endif
+}

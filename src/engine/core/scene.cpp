@@ -54,8 +54,9 @@ GameObject& Scene::CopyTree(const GameObject& original, Transform* parent) {
   for (const auto& component : original.components()) {
     std::unique_ptr<Component> clone = component->Clone();
     if (!clone) {
+      const Component& uncopyable = *component;
       throw std::logic_error("cannot clone " + original.name + ": component " +
-                             typeid(*component).name() + " is not copyable");
+                             typeid(uncopyable).name() + " is not copyable");
     }
     copy.Attach(std::move(clone), false);
   }

@@ -1,7 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <functional>
+
+#include "engine/core/coroutine.h"
 
 namespace engine {
 

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -125,6 +128,14 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   }
   if (ok && !SyncFolder(FolderOf(target))) ok = false;
   if (!ok) problem = "cannot write " + path + ": " + std::strerror(errno);
+#ifdef __EMSCRIPTEN__
+  // The page's files live in memory: the renamed file reaches the browser's IndexedDB (where
+  // the page mounted it) as one record, in one transaction, by the page's sync.
+  if (ok)
+    MAIN_THREAD_ASYNC_EM_ASM({
+      if (Module.hbPersist) Module.hbPersist();
+    });
+#endif
   return ok;
 }
 

@@ -3,6 +3,13 @@
 #include <dlfcn.h>
 
 namespace engine {
+
+#ifdef __EMSCRIPTEN__  // a page's sound is Web Audio: no ALSA, and no libraries to load
+
+void QuietAlsa() {}
+
+#else
+
 namespace {
 
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -22,5 +29,7 @@ void QuietAlsa() {
     set(&IgnoreAlsaError);
   }
 }
+
+#endif
 
 }  // namespace engine

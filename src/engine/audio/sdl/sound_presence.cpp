@@ -5,6 +5,13 @@
 #include <vector>
 
 namespace engine {
+
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)  // a phone's sound, a page's Web Audio
+
+bool SoundDeviceMayExist(std::string&) { return true; }
+
+#else
+
 namespace {
 
 bool Exists(const std::string& path) {
@@ -20,9 +27,6 @@ bool IsSet(const char* name) {
 }  // namespace
 
 bool SoundDeviceMayExist(std::string& problem) {
-#ifdef __ANDROID__
-  return true;
-#else
   if (IsSet("SDL_AUDIODRIVER") || IsSet("PULSE_SERVER") || Exists("/dev/snd")) return true;
   std::vector<std::string> sockets = {"/run/pulse/native"};
   if (IsSet("XDG_RUNTIME_DIR")) {
@@ -35,7 +39,8 @@ bool SoundDeviceMayExist(std::string& problem) {
   }
   problem = "no sound card and no sound server on this machine";
   return false;
-#endif
 }
+
+#endif
 
 }  // namespace engine
