@@ -11,15 +11,6 @@ namespace {
 constexpr Rgba kOutline{40, 30, 50, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 
-Shape StarAt(Point c, float outer, float inner) {
-  std::vector<Point> corners;
-  for (int i = 0; i < 10; ++i) {
-    const float r = i % 2 ? inner : outer, a = -1.5707963f + i * 0.62831853f;
-    corners.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-  }
-  return Polygon(std::move(corners));
-}
-
 // Lighter at the top, darker at the bottom, over HEIGHT pixels.
 Paint Gradient(Rgba top, Rgba bottom, float height) {
   return [=](Point q) { return Mix(top, bottom, std::clamp(q.y / height, 0.0f, 1.0f)); };
@@ -76,7 +67,7 @@ Picture DrawPoint() {
   Picture p(40, 40);
   Fill(p, Circle({20, 20}, 19), {160, 105, 20, 255});
   Fill(p, Circle({20, 20}, 16.5f), {250, 200, 60, 255});
-  Fill(p, StarAt({20, 21}, 11, 4.5f), {255, 246, 180, 255});
+  Fill(p, Star({20, 21}, 11, 4.5f), {255, 246, 180, 255});
   return p;
 }
 
@@ -93,8 +84,8 @@ Picture DrawScoreBoard() {
   Picture p(360, 200);
   Fill(p, RoundedBox(0, 0, 360, 200, 20), {50, 46, 80, 235});
   Fill(p, RoundedBox(6, 6, 348, 188, 15), {90, 84, 140, 235});
-  Fill(p, StarAt({30, 30}, 14, 6), {250, 210, 90, 255});
-  Fill(p, StarAt({330, 30}, 14, 6), {250, 210, 90, 255});
+  Fill(p, Star({30, 30}, 14, 6), {250, 210, 90, 255});
+  Fill(p, Star({330, 30}, 14, 6), {250, 210, 90, 255});
   return p;
 }
 

@@ -42,6 +42,15 @@ Shape Segment(Point a, Point b, float halfWidth) {
   };
 }
 
+Shape Star(Point c, float outer, float inner) {
+  std::vector<Point> corners;
+  for (int i = 0; i < 10; ++i) {
+    float r = i % 2 ? inner : outer, a = -1.5707963f + i * 0.62831853f;
+    corners.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+  }
+  return Polygon(std::move(corners));
+}
+
 Shape Polygon(std::vector<Point> v) {
   return [v = std::move(v)](Point p) {
     float d = Dot(Sub(p, v[0]), Sub(p, v[0]));

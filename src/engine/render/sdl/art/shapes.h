@@ -21,6 +21,7 @@ Shape RoundedBox(float x, float y, float width, float height, float radius);
 Shape Segment(Point a, Point b, float halfWidth);  // a stroke with round ends
 Shape Polygon(std::vector<Point> corners);
 Shape Ring(Point centre, float radius, float halfWidth);
+Shape Star(Point centre, float outer, float inner);  // five points, one straight up
 
 Shape Union(Shape a, Shape b);
 Shape Subtract(Shape a, Shape b);   // A without B

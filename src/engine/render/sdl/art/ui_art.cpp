@@ -10,15 +10,6 @@ namespace {
 constexpr Rgba kDark{70, 45, 50, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 
-Shape Star(Point c, float outer, float inner) {
-  std::vector<Point> corners;
-  for (int i = 0; i < 10; ++i) {
-    float r = i % 2 ? inner : outer, a = -1.5707963f + i * 0.62831853f;
-    corners.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-  }
-  return Polygon(std::move(corners));
-}
-
 // Inside where x > X (or y < Y): cuts arcs out of rings.
 Shape RightOf(float x) {
   return [x](Point p) { return x - p.x; };
