@@ -1,6 +1,8 @@
 // One frame of a scene with 100 active objects, each with a behaviour, a physics body and a
-// running tween; reports heap allocations per steady-state frame (the goal is zero).
+// running tween; reports heap allocations per steady-state frame (the goal is zero), and how
+// much of the frame Box2D's own step takes (the rest is the engine's).
 #include <benchmark/benchmark.h>
+#include <box2d/b2_world.h>
 
 #include <ctime>
 
@@ -8,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_manager.h"
@@ -49,7 +52,16 @@ class Drifter : public Cloneable<Drifter> {
   Rigidbody2D* body_ = nullptr;
 };
 
+// Adds up Box2D's timing of its last step, once a step: the library's share of the frames.
+class StepClock : public Cloneable<StepClock> {
+ public:
+  void FixedUpdate() override { milliseconds += PhysicsWorld::World().GetProfile().step; }
+
+  static inline double milliseconds = 0;
+};
+
 void BuildDrifters(Scene& scene) {
+  scene.Create("step clock").AddComponent<StepClock>();
   Physics2D::SetGravity({0, 0});
   for (int i = 0; i < kObjects; ++i) {
     GameObject& o = scene.Create("drifter" + std::to_string(i));
@@ -68,6 +80,7 @@ void BM_EngineFrame(benchmark::State& state) {
   engine.Load("drifters");
   for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60);  // warm the pools
   std::size_t before = alloc_counter::Count();
+  StepClock::milliseconds = 0;
   const double started = ThreadSeconds();
   long long frames = 0;
   for (auto _ : state) {
@@ -77,6 +90,7 @@ void BM_EngineFrame(benchmark::State& state) {
   microsecondsPerFrame = (ThreadSeconds() - started) * 1e6 / static_cast<double>(frames);
   double allocs = static_cast<double>(alloc_counter::Count() - before);
   state.counters["allocs_per_frame"] = allocs / static_cast<double>(frames);
+  state.counters["box2d_step_us"] = StepClock::milliseconds * 1e3 / static_cast<double>(frames);
   state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
   state.counters["contacts"] = static_cast<double>(Drifter::contacts);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
