@@ -12,12 +12,14 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
+#include "engine/ui/ui_rect.h"
 
 namespace {
 
@@ -53,6 +55,16 @@ void AddLooks(const engine::GameObject& object, json& out) {
   }
 }
 
+json RectJson(const engine::Rect& r) {
+  return json::array({Tidy(r.x), Tidy(r.y), Tidy(r.width), Tidy(r.height)});
+}
+
+// Window pixels [x, y, w, h] of a UI object that is drawn.
+void AddScreenRect(const engine::GameObject& object, json& out) {
+  const auto* rect = object.GetComponent<engine::UiRect>();
+  if (rect && object.activeInHierarchy()) out["screenRect"] = RectJson(rect->ScreenRect());
+}
+
 void AddPhysics(const engine::GameObject& object, json& out) {
   if (auto* body = object.GetComponent<engine::Rigidbody2D>()) {
     engine::Vector2 v = body->velocity();
@@ -76,6 +88,7 @@ json ObjectJson(const engine::GameObject& object) {
   };
   AddText(object, out);
   AddLooks(object, out);
+  AddScreenRect(object, out);
   AddPhysics(object, out);
   return out;
 }
@@ -99,6 +112,7 @@ json StateDump(const engine::Scene& scene) {
       {"realtime", engine::Time::realtimeSinceStartup()},
       {"timeScale", Tidy(engine::Time::timeScale())},
       {"masterVolume", Tidy(engine::AudioListener::volume())},
+      {"viewport", RectJson(engine::Letterbox::Area())},
       {"prefs", PrefsJson()},
       {"ads", AdsDump()},
       {"objects", std::move(objects)},
