@@ -26,9 +26,9 @@ endfunction()
 
 # hb_test_suite(NAME [THREADS] [TIMEOUT SECONDS] [FIXTURE NAME] LIBS...): one GoogleTest program
 # of every .cpp in the calling folder. THREADS labels its tests "threads": the suites that the
-# ThreadSanitizer build runs. TIMEOUT (default 30) is the most one of its tests may take in a
-# plain build, three times that under a sanitizer: a hung test fails then instead of holding up
-# the run. FIXTURE: the ctest fixture that its tests need set up first.
+# ThreadSanitizer build runs, and the only ones it builds. TIMEOUT (default 30) is the most one
+# of its tests may take in a plain build, three times that under a sanitizer: a hung test fails
+# then instead of holding up the run. FIXTURE: the ctest fixture that its tests need set up first.
 function(hb_test_suite name)
   cmake_parse_arguments(S "THREADS" "TIMEOUT;FIXTURE" "" ${ARGN})
   if(NOT S_TIMEOUT)
@@ -38,7 +38,11 @@ function(hb_test_suite name)
     math(EXPR S_TIMEOUT "${S_TIMEOUT} * 3")
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources})
+  if(HB_TSAN AND NOT S_THREADS)  # the suite's folder may still refer to it
+    add_executable(${name} EXCLUDE_FROM_ALL ${sources})
+  else()
+    add_executable(${name} ${sources})
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${S_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main
     GTest::gmock)
@@ -54,6 +58,9 @@ function(hb_test_suite name)
   endif()
   target_compile_definitions(${name} PRIVATE
     HB_BIN_DIR="${CMAKE_BINARY_DIR}/bin" HB_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work")
+  if(HB_TSAN AND NOT S_THREADS)
+    return()
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
