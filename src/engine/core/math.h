@@ -29,6 +29,7 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 // An angle in degrees brought into (-180, 180].
 inline float NormalizeAngle(float degrees) {
+  if (degrees > -180.0f && degrees <= 180.0f) return degrees;  // what the rest gives, sooner
   float a = std::fmod(degrees, 360.0f);
   if (a <= -180.0f) a += 360.0f;
   if (a > 180.0f) a -= 360.0f;

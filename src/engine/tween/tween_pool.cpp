@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/transform.h"
+
 namespace engine {
 namespace {
 
 constexpr std::size_t kInitialCapacity = 64;
+
+const void* Driven(const TweenRecord& r) {
+  return r.transform ? static_cast<const void*>(r.transform) : static_cast<const void*>(r.group);
+}
 
 }  // namespace
 
@@ -32,15 +38,47 @@ std::uint32_t TweenPool::TakeSlot() {
   return static_cast<std::uint32_t>(records_.size() - 1);
 }
 
-Tween TweenPool::Acquire() {
+TweenRecord& TweenPool::Acquire(TweenKind kind, Transform* transform, CanvasGroup* group) {
   if (!stepping_ && order_.size() == order_.capacity()) Compact();
   std::uint32_t slot = TakeSlot();
   TweenRecord& r = records_[slot];
   std::uint32_t generation = r.generation;
-  r = TweenRecord{};
+  r = TweenRecord{};  // its callback went when it was freed: nothing of it is left to free
   r.generation = generation;
+  r.kind = kind;
+  r.transform = transform;
+  r.group = group;
+  r.firstStep = step_ + 1;
   order_.push_back({slot, generation});
-  return Tween(slot, generation);
+  Chain({slot, generation}, kind, Driven(r));
+  return r;
+}
+
+Tween TweenPool::HandleOf(const TweenRecord& record) const {
+  return Tween(static_cast<std::uint32_t>(&record - records_.data()), record.generation);
+}
+
+// The tween becomes the newest of its value, and the one newest before it points at it.
+void TweenPool::Chain(Entry entry, TweenKind kind, const void* driven) {
+  if (channels_.halfFull()) {
+    if (!stepping_) {
+      RebuildChannels();  // ENTRY is in the start order already, so it is chained there
+      return;
+    }
+    channels_.Grow();  // the start order is being walked: it cannot be read in order now
+  }
+  if (TweenRecord* before = Listed(channels_.Replace(driven, kind, entry))) before->next = entry;
+}
+
+// From the running tweens only, oldest first: values no tween drives any more drop out.
+void TweenPool::RebuildChannels() {
+  channels_.Clear(LiveCount());
+  for (Entry e : order_) {
+    TweenRecord* r = Listed(e);
+    if (!r) continue;
+    r->next = {};
+    if (TweenRecord* before = Listed(channels_.Replace(Driven(*r), r->kind, e))) before->next = e;
+  }
 }
 
 TweenRecord* TweenPool::Find(Tween handle) {
@@ -55,18 +93,39 @@ void TweenPool::Release(TweenRecord& record) {
 
 void TweenPool::ReleaseAll() {
   for (std::size_t i = 0; i < order_.size(); ++i) {
-    if (TweenRecord* r = Find(order_[i])) Release(*r);
+    if (TweenRecord* r = Listed(order_[i])) Release(*r);
   }
   if (!stepping_) order_.clear();
 }
 
-void TweenPool::EndStep() {
+void TweenPool::BeginStep() {
+  stepping_ = true;
+  ++step_;
+  kept_ = 0;
+  caughtUp_ = 0;
+}
+
+// Every tween that overwrites a held value has run by now (only a callback could have stopped
+// it, and the held values are written before each), so the held values need no writing.
+void TweenPool::EndStep(std::size_t walked) {
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept_),
+               order_.begin() + static_cast<std::ptrdiff_t>(walked));
   stepping_ = false;
-  Compact();
+}
+
+// The held tweens are among the kept ones, in start order; nothing has changed what made them
+// held since (only a callback could, and each comes after a catch-up).
+void TweenPool::CatchUp() {
+  if (!stepping_) return;  // nothing is held back between updates
+  for (; caughtUp_ < kept_; ++caughtUp_) {
+    TweenRecord* r = Listed(order_[caughtUp_]);
+    if (!r || !Overwritten(*r)) continue;
+    if (Listed(r->next)->steppedAt != step_) Advance(*r, r->elapsed / r->duration);
+  }
 }
 
 void TweenPool::Compact() {
-  std::erase_if(order_, [this](Entry e) { return records_[e.slot].generation != e.generation; });
+  std::erase_if(order_, [this](Entry e) { return !Listed(e); });
 }
 
 }  // namespace engine

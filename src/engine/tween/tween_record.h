@@ -12,6 +12,13 @@ class Transform;
 
 enum class TweenKind : std::uint8_t { MoveX, MoveY, Rotate, Fade };
 
+// A record by slot and generation: it refers to nothing once the record's generation moved on
+// (records start at generation 1, so the default refers to nothing).
+struct TweenEntry {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+};
+
 // One tween's state. The value runs from `from` to `to` along the eased progress; at
 // completion `end` is written as is (the exact end value, free of rounding on the way).
 struct TweenRecord {
@@ -25,6 +32,9 @@ struct TweenRecord {
   const void* target = nullptr;
   float from = 0, to = 0, end = 0;
   float duration = 0, elapsed = 0;
+  TweenEntry next;                 // the tween started next on the same value, if any
+  std::uint64_t firstStep = 0;     // the update that steps it first
+  std::uint64_t steppedAt = 0;     // the update that stepped it last
   std::function<void()> onComplete;
 };
 

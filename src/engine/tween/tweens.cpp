@@ -16,18 +16,14 @@ struct Span {
 Tween Launch(TweenKind kind, const GameObject& object, const void* target, Span span,
              Transform* transform, CanvasGroup* group) {
   TweenPool& pool = TweenPool::Instance();
-  Tween handle = pool.Acquire();
-  TweenRecord& r = *pool.Find(handle);
-  r.kind = kind;
-  r.transform = transform;
-  r.group = group;
+  TweenRecord& r = pool.Acquire(kind, transform, group);
   r.object = &object;
   r.target = target;
   r.from = span.from;
   r.to = span.to;
   r.end = span.end;
   r.duration = span.seconds > 0 ? span.seconds : 0;  // also catches NaN
-  return handle;
+  return pool.HandleOf(r);
 }
 
 Tween Launch(TweenKind kind, Transform& t, Span span) {
@@ -44,7 +40,9 @@ void Complete(TweenPool& pool, TweenRecord& r) {
   Finish(r);
   std::function<void()> call = std::move(r.onComplete);
   pool.Release(r);  // R may move or be reused from here on
-  if (call) call();
+  if (!call) return;
+  pool.CatchUp();  // the callback sees every value as written
+  call();
 }
 
 template <class Match>
@@ -56,10 +54,27 @@ void KillWhere(Match match) {
   }
 }
 
+// Steps the tween R; false once it has ended.
+bool Step(TweenPool& pool, TweenRecord& r, float deltaTime, float unscaledDeltaTime) {
+  if (r.object->isDestroyed()) {
+    pool.Release(r);
+    return false;
+  }
+  r.steppedAt = pool.step();
+  r.elapsed += r.unscaled ? unscaledDeltaTime : deltaTime;
+  if (r.elapsed >= r.duration) {
+    Complete(pool, r);
+    return false;
+  }
+  if (!pool.Overwritten(r)) Advance(r, r.elapsed / r.duration);
+  return true;
+}
+
 struct StepScope {
-  explicit StepScope(TweenPool& pool) : pool(pool) { pool.BeginStep(); }
-  ~StepScope() { pool.EndStep(); }
+  explicit StepScope(TweenPool& pool) : pool(pool), walked(pool.EntryCount()) { pool.BeginStep(); }
+  ~StepScope() { pool.EndStep(walked); }
   TweenPool& pool;
+  const std::size_t walked;  // later starts wait for the next update
 };
 
 }  // namespace
@@ -112,20 +127,10 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
   TweenPool& pool = TweenPool::Instance();
   if (pool.stepping()) return;  // a callback cannot step the tweens again
   StepScope scope(pool);
-  const std::size_t started = pool.EntryCount();  // later starts wait for the next update
-  for (std::size_t i = 0; i < started; ++i) {
-    TweenRecord* r = pool.Find(pool.EntryAt(i));
-    if (!r) continue;
-    if (r->object->isDestroyed()) {
-      pool.Release(*r);
-      continue;
-    }
-    r->elapsed += r->unscaled ? unscaledDeltaTime : deltaTime;
-    if (r->elapsed < r->duration) {
-      Advance(*r, r->elapsed / r->duration);
-    } else {
-      Complete(pool, *r);
-    }
+  for (std::size_t i = 0; i < scope.walked; ++i) {
+    const TweenPool::Entry entry = pool.EntryAt(i);
+    TweenRecord* r = pool.Listed(entry);
+    if (r && Step(pool, *r, deltaTime, unscaledDeltaTime)) pool.Keep(entry);
   }
 }
 
