@@ -3,14 +3,28 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/body_pose.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
 
+void ZhuZiScript::Awake() {
+  body_ = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (!body_) engine::Log::Error(gameObject().name + ": a pillar pair needs a kinematic Rigidbody2D");
+}
+
+// The step about to run moves the pair by speed; it stops once that takes it past -distance.
 void ZhuZiScript::FixedUpdate() {
-  if (!canMove) return;
-  transform().Translate({-speed, 0, 0});
-  if (transform().localPosition().x < -distance) canMove = false;
+  if (!body_) return;
+  if (!canMove) {
+    body_->SetVelocity({});
+    return;
+  }
+  const float perSecond = speed / engine::Time::fixedDeltaTime();
+  body_->SetVelocity(engine::RotateBy({-perSecond, 0}, transform().rotation()));
+  if (transform().localPosition().x - speed < -distance) canMove = false;
 }
 
 void ZhuZiScript::RandomHeight() {

@@ -2,9 +2,14 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+namespace engine {
+class Rigidbody2D;
+}
+
 // One pillar pair: it enters at local x distance with a random height, moves left in every
 // physics step until it has passed -distance, and kills the bird that enters its triggers
-// while it moves.
+// while it moves. It moves as a kinematic body of its object, at speed per step along its own
+// axes, given as the body's velocity (a pair is not put in place step by step).
 class ZhuZiScript : public engine::Cloneable<ZhuZiScript> {
  public:
   static constexpr float kMinHeight = -1.58f;
@@ -16,9 +21,13 @@ class ZhuZiScript : public engine::Cloneable<ZhuZiScript> {
   float distance = 5;
   engine::Vector2 position;
 
+  void Awake() override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   void RandomHeight();  // at the entry, at a random height
   void Reset();         // parked off screen, stopped
+
+ private:
+  engine::Rigidbody2D* body_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The pillar spawner of the main scene and the pillar pair it clones.
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/score_trigger_script.h"
 #include "game/zhu_zi_controller.h"
@@ -36,6 +37,7 @@ void AddPillarCollider(engine::GameObject& pair, bool up) {
 
 engine::GameObject& BuildPairTemplate(engine::Scene& scene) {
   engine::GameObject& pair = scene.CreateTemplate("ZhuZi");
+  pair.AddComponent<engine::Rigidbody2D>().bodyType = engine::RigidbodyType2D::Kinematic;
   pair.AddComponent<ZhuZiScript>();
   AddPillarCollider(pair, true);
   AddPillarCollider(pair, false);

@@ -4,6 +4,7 @@
 #include "classic/point_trigger_script.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/zhu_zi_script.h"
 #include "scenes/classic_art.h"
@@ -22,6 +23,7 @@ constexpr int kPointOrder = 1;
 // The piece the pool moves ("Point"), the picture a bird takes ("coin"), its trigger.
 engine::GameObject& BuildPointTemplate(engine::Scene& scene) {
   engine::GameObject& piece = scene.CreateTemplate("Point");
+  piece.AddComponent<engine::Rigidbody2D>().bodyType = engine::RigidbodyType2D::Kinematic;
   piece.AddComponent<ZhuZiScript>();
   engine::GameObject& coin = scene.Create("coin", &piece.transform());
   const engine::Sprite art = classic_art::Sprite("point");
