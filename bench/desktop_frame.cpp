@@ -3,8 +3,8 @@
 // and its wall time, as p50 and p99 over the frames, and the CPU of the whole process a frame.
 // Then, in frames apart from the timed ones, the heap allocations a frame: ours (the goal is
 // none), SDL's and the graphics driver's on the game thread, and other threads', which are
-// reported but not held against us. Goal: p99 game-thread CPU within 2 ms. One run per
-// renderer: "accelerated" (the default) and "software" (SDL's own).
+// reported but not held against us. Goals: p99 game-thread CPU within 2 ms on the software
+// renderer (SDL's own), 1 ms on the accelerated one (the default). One run per renderer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,12 +34,12 @@ constexpr int kWarmFrames = 120;
 constexpr int kBirds = 4;
 constexpr int kCountedFrames = 600;  // 10 s: the score changes several times
 constexpr double kFrame = 1.0 / 60;
-constexpr double kGoalP99Milliseconds = 2;
-
 struct Result {
   const char* renderer;
   double cpuP99 = 0;
 };
+
+double GoalP99Milliseconds(const std::string& renderer) { return renderer == "software" ? 2 : 1; }
 std::vector<Result> results;
 
 double CpuMs(clockid_t clock) {
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (const Result& r : results) {
     PrintGoalLine((std::string("frame p99 game-thread CPU ms, ") + r.renderer).c_str(), r.cpuP99,
-                  kGoalP99Milliseconds, true);
+                  GoalP99Milliseconds(r.renderer), true);
   }
   return 0;
 }

@@ -115,7 +115,7 @@ void Cross(SDL_Renderer* renderer, SDL_FRect r, float thickness, SDL_Color colou
 void Label(const engine::DrawContext& context, const std::string& text, int pixelSize,
            SDL_FRect rect, engine::TextAlignment alignment, SDL_Color colour) {
   if (text.empty() || rect.w <= 0 || rect.h <= 0) return;
-  engine::TextTextures::Style style{std::max(1, pixelSize), false, 0, alignment};
+  engine::TextTextures::Style style{std::max(1, pixelSize), false, 0, alignment, {}};
   engine::TextTextures::Line line = context.texts.Get(text, style);
   if (!line) return;
   // Too wide or tall for RECT: a smaller size that fits, down to a size still readable.

@@ -16,8 +16,10 @@ SDL_FPoint PlaceText(TextAlignment alignment, Rect anchor, float width, float he
 
 void DrawText(const DrawContext& context, const TextTextures::Line& line, SDL_FPoint topLeft,
               SDL_Color tint) {
-  Placement at{{topLeft.x, topLeft.y, static_cast<float>(line.width), static_cast<float>(line.height)}};
-  DrawTexture(context.renderer, line, at, tint);
+  const TextureInfo& ink = line.ink;
+  Placement at{{topLeft.x + static_cast<float>(line.left), topLeft.y + static_cast<float>(line.top),
+                static_cast<float>(ink.width), static_cast<float>(ink.height)}};
+  DrawTexture(context.renderer, ink, at, tint);
 }
 
 void ClipTo(SDL_Renderer* renderer, Rect area) {

@@ -41,6 +41,12 @@ SDL_FRect Snapped(const Placement& p) {
 
 SDL_Color ToSdlColor(Color c, float alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)}; }
 
+std::uint32_t ToArgb(Color c) {
+  SDL_Color b = ToSdlColor(c);
+  return static_cast<std::uint32_t>(b.a) << 24 | static_cast<std::uint32_t>(b.r) << 16 |
+         static_cast<std::uint32_t>(b.g) << 8 | b.b;
+}
+
 void DrawTexture(SDL_Renderer* renderer, const TextureInfo& texture, const Placement& p, SDL_Color tint) {
   if (!texture || tint.a == 0) return;
   Prepare(texture, tint);

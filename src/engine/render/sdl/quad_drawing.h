@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ struct Placement {
 };
 
 SDL_Color ToSdlColor(Color colour, float alpha = 1);
+std::uint32_t ToArgb(Color colour);  // 0xAARRGGBB
+// White at ALPHA: the tint of a picture already in its colours.
+inline SDL_Color Faded(float alpha) { return ToSdlColor({1, 1, 1, 1}, alpha); }
 
 // The texture stretched over the placement, tinted.
 void DrawTexture(SDL_Renderer* renderer, const TextureInfo& texture, const Placement& placement,

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/render/sdl/art/art_catalogue.h"
+#include "engine/render/sdl/picture_surface.h"
 
 namespace engine {
 namespace {
@@ -44,12 +47,20 @@ SDL_Texture* SolidTexture(SDL_Renderer* renderer, const art::Picture& picture) {
   return texture;
 }
 
+constexpr std::size_t kMaxVariants = 64;  // beyond: a window resized again and again
+
+void Destroy(const TextureInfo& info) {
+  if (info) SDL_DestroyTexture(info.texture);
+}
+
 }  // namespace
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(InSoftware(renderer)) {}
+
 SpriteTextures::~SpriteTextures() {
-  for (auto& [name, info] : textures_) {
-    if (info) SDL_DestroyTexture(info.texture);
-  }
+  for (auto& [name, info] : textures_) Destroy(info);
+  for (auto& [variant, info] : variants_) Destroy(info);
 }
 
 TextureInfo SpriteTextures::Get(const std::string& name) {
@@ -67,13 +78,61 @@ TextureInfo SpriteTextures::Make(const std::string& name) const {
     return {};
   }
   bool opaque = IsOpaque(*picture);
-  SDL_Texture* texture = opaque && InSoftware(renderer_) ? SolidTexture(renderer_, *picture)
-                                                         : PlainTexture(renderer_, *picture);
+  SDL_Texture* texture = opaque && software_ ? SolidTexture(renderer_, *picture)
+                                             : PlainTexture(renderer_, *picture);
   if (!texture) {
     Log::Error("cannot make the texture " + name + ": " + SDL_GetError());
     return {};
   }
   return {texture, picture->width(), picture->height(), opaque};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+TextureInfo SpriteTextures::Fit(const std::string& name, Placement& placement) {
+  TextureInfo base = Get(name);
+  const double angle = std::abs(placement.angle);
+  if (!software_ || !base || (angle != 0 && angle != 180)) return base;
+  int flip = placement.flip ^ (angle == 180 ? SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect& r = placement.rect;
+  const float x0 = std::round(r.x), y0 = std::round(r.y);
+  const int width = static_cast<int>(std::round(r.x + r.w) - x0);
+  const int height = static_cast<int>(std::round(r.y + r.h) - y0);
+  if (width <= 0 || height <= 0) return base;
+  placement = {{x0, y0, static_cast<float>(width), static_cast<float>(height)}};
+  if (width == base.width && height == base.height && flip == SDL_FLIP_NONE) return base;
+  Variant variant{name, width, height, flip};
+  auto found = variants_.find(variant);
+  if (found != variants_.end()) return found->second;
+  if (variants_.size() >= kMaxVariants) {
+    for (auto& [old, info] : variants_) Destroy(info);
+    variants_.clear();
+  }
+  TextureInfo made = MakeVariant(variant, base.opaque);
+  variants_.emplace(variant, made);
+  return made;
+}
+
+// Scaled in the window's own layout, so that drawing it is a plain copy, or a blend without any
+// conversion of pixels.
+TextureInfo SpriteTextures::MakeVariant(const Variant& variant, bool opaque) const {
+  const auto& [name, width, height, flip] = variant;
+  std::optional<art::Picture> picture = art::DrawPicture(name);
+  if (!picture) return {};
+  SDL_Surface* own = PictureSurface(*picture, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* fitted = own ? FittedSurface(own, width, height, static_cast<SDL_RendererFlip>(flip)) : nullptr;
+  SDL_Surface* solid = fitted && opaque ? SDL_ConvertSurfaceFormat(fitted, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
+  SDL_Texture* texture = fitted ? SDL_CreateTextureFromSurface(renderer_, solid ? solid : fitted) : nullptr;
+  for (SDL_Surface* s : {own, fitted, solid}) {
+    if (s) SDL_FreeSurface(s);
+  }
+  if (!texture) {
+    Log::Error("cannot make the texture " + name + ": " + SDL_GetError());
+    return {};
+  }
+  return {texture, width, height, opaque};
 }
 
 }  // namespace engine

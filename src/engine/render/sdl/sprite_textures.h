@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/render/sdl/quad_drawing.h"
 
@@ -9,19 +10,29 @@ namespace engine {
 // The textures of the game's own pictures by sprite name, drawn on first use and kept.
 class SpriteTextures {
  public:
-  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SpriteTextures(SDL_Renderer* renderer);
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
   ~SpriteTextures();
 
   // Nothing for a name no picture has (one error line the first time).
   TextureInfo Get(const std::string& name);
+  // The texture to draw NAME at PLACEMENT. In software a picture drawn at another size than its
+  // own, mirrored or turned half round is reworked at every draw (SDL's slowest ways to draw):
+  // there it comes from a copy made once at that size and turn, and PLACEMENT becomes plain.
+  TextureInfo Fit(const std::string& name, Placement& placement);
 
  private:
+  // A picture at a size, mirrored or not.
+  using Variant = std::tuple<std::string, int, int, int>;
+
   TextureInfo Make(const std::string& name) const;
+  TextureInfo MakeVariant(const Variant& variant, bool opaque) const;
 
   SDL_Renderer* renderer_;
+  bool software_;
   std::map<std::string, TextureInfo, std::less<>> textures_;
+  std::map<Variant, TextureInfo> variants_;
 };
 
 }  // namespace engine

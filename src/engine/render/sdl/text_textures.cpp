@@ -33,15 +33,17 @@ constexpr std::size_t kMaxSpare = 32;
 std::size_t TextTextures::KeyHash::operator()(const Key& key) const {
   const Style& s = key.style;
   std::size_t h = std::hash<std::string>()(key.text);
-  for (int part : {s.pixelSize, s.bold ? 1 : 0, s.wrapWidth, static_cast<int>(s.alignment)}) {
-    h = h * 31 + static_cast<std::size_t>(part);
+  for (std::size_t part : {static_cast<std::size_t>(s.pixelSize), std::size_t{s.bold}, static_cast<std::size_t>(s.wrapWidth),
+                           static_cast<std::size_t>(s.alignment), std::size_t{s.ink.ink}, std::size_t{s.ink.outline},
+                           static_cast<std::size_t>(s.ink.outlineWidth)}) {
+    h = h * 31 + part;
   }
   return h;
 }
 
 TextTextures::~TextTextures() {
   for (auto& [key, entry] : entries_) {
-    if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
+    if (entry.line) SDL_DestroyTexture(entry.line.ink.texture);
   }
   if (font_) TTF_CloseFont(font_);
   if (ttfStarted_) TTF_Quit();
@@ -91,11 +93,16 @@ TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& styl
   TTF_SetFontSize(font_, style.pixelSize);
   TTF_SetFontStyle(font_, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontWrappedAlign(font_, WrappedAlign(style.alignment));
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font_, utf8.c_str(), {255, 255, 255, 255},
-                                                        static_cast<Uint32>(std::max(0, style.wrapWidth)));
-  if (!surface) return {};
-  Line line{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, false};
-  SDL_FreeSurface(surface);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font_, utf8.c_str(), {255, 255, 255, 255},
+                                                       static_cast<Uint32>(std::max(0, style.wrapWidth)));
+  if (!glyphs) return {};
+  SDL_Point at{};
+  SDL_Surface* inked = InkText(glyphs, style.ink, at);
+  Line line{{}, glyphs->w, glyphs->h, at.x, at.y};
+  SDL_FreeSurface(glyphs);
+  if (!inked) return line;
+  line.ink = {SDL_CreateTextureFromSurface(renderer_, inked), inked->w, inked->h, false};
+  SDL_FreeSurface(inked);
   return line;
 }
 
@@ -104,7 +111,7 @@ void TextTextures::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     auto next = std::next(it);
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
+      if (it->second.line) SDL_DestroyTexture(it->second.line.ink.texture);
       if (spare_.size() < kMaxSpare) {
         spare_.push_back(entries_.extract(it));
       } else {

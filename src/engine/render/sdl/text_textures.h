@@ -5,23 +5,33 @@
 #include <vector>
 
 #include "engine/render/sdl/quad_drawing.h"
+#include "engine/render/sdl/text_ink.h"
 #include "engine/ui/text_alignment.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Text drawn to textures in white (tinted when drawn) with one font in every size, kept while
-// they are in use: a text not drawn for a while is dropped. Looking a text up allocates nothing,
+// Text drawn to textures with one font in every size, in its colours and outline (white unless
+// the style says; tinted when drawn), cut to the pixels that show. A text is drawn once and kept
+// while it is in use: one not drawn for a while is dropped. Looking a text up allocates nothing,
 // and the places of dropped texts are reused for new ones.
 class TextTextures {
  public:
-  using Line = TextureInfo;  // no texture for empty text or when there is no font
+  // A text: its texture, placed LEFT, TOP from the top left corner of the text's box, WIDTH x
+  // HEIGHT (an outline reaches beyond the box). No texture for empty text or without a font.
+  struct Line {
+    TextureInfo ink;
+    int width = 0, height = 0;
+    int left = 0, top = 0;
+    explicit operator bool() const { return static_cast<bool>(ink); }
+  };
   struct Style {
     int pixelSize = 16;
     bool bold = false;
     int wrapWidth = 0;  // pixels; 0 wraps only at line breaks
     TextAlignment alignment = TextAlignment::MiddleCenter;  // of wrapped lines
+    TextInk ink;
     bool operator==(const Style&) const = default;
   };
 

@@ -45,27 +45,24 @@ Color ButtonTint(const GameObject& object, Color colour) {
 void DrawImage(const DrawContext& context, const Image& image, Rect rect, float alpha) {
   SDL_Color tint = ToSdlColor(ButtonTint(image.gameObject(), image.color), alpha);
   SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
-  if (image.sprite.empty()) FillRect(context.renderer, area, tint);
-  else DrawTexture(context.renderer, context.sprites.Get(image.sprite.name), {area}, tint);
+  if (image.sprite.empty()) {
+    FillRect(context.renderer, area, tint);
+    return;
+  }
+  Placement at{area};
+  TextureInfo texture = context.sprites.Fit(image.sprite.name, at);
+  DrawTexture(context.renderer, texture, at, tint);
 }
 
 void DrawLabel(const DrawContext& context, const Text& text, Rect rect, float alpha) {
+  const int ring = static_cast<int>(std::max(1.0f, std::round(kOutlineWidth * Canvas::ScaleFactor())));
   TextTextures::Style style{PixelSize(text.fontSize), text.bold,
-                            static_cast<int>(std::floor(rect.width)), text.alignment};
+                            static_cast<int>(std::floor(rect.width)), text.alignment,
+                            {ToArgb(text.color), text.outline.a > 0 ? ToArgb(text.outline) : 0, ring}};
   TextTextures::Line line = context.texts.Get(text.text, style);
   SDL_FPoint topLeft = PlaceText(text.alignment, rect, static_cast<float>(line.width),
                                  static_cast<float>(line.height));
-  if (text.outline.a > 0) {
-    const float width = std::max(1.0f, std::round(kOutlineWidth * Canvas::ScaleFactor()));
-    const SDL_Color outline = ToSdlColor(text.outline, alpha);
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        if (dx == 0 && dy == 0) continue;
-        DrawText(context, line, {topLeft.x + dx * width, topLeft.y + dy * width}, outline);
-      }
-    }
-  }
-  DrawText(context, line, topLeft, ToSdlColor(text.color, alpha));
+  DrawText(context, line, topLeft, Faded(alpha));
 }
 
 // The text (or the placeholder, fainter) on one line from the left, and a blinking caret while
@@ -74,12 +71,13 @@ void DrawField(const DrawContext& context, const InputField& field, Rect rect, f
   float inset = kFieldInset * Canvas::ScaleFactor();
   Rect inner{rect.x + inset, rect.y, std::max(0.0f, rect.width - 2 * inset), rect.height};
   bool empty = field.text.empty();
-  TextTextures::Style style{PixelSize(field.fontSize), false, 0, TextAlignment::MiddleLeft};
+  TextTextures::Style style{PixelSize(field.fontSize), false, 0, TextAlignment::MiddleLeft,
+                            {ToArgb(field.color)}};
   TextTextures::Line line = context.texts.Get(empty ? field.placeholder : field.text, style);
   SDL_FPoint topLeft = PlaceText(TextAlignment::MiddleLeft, inner, static_cast<float>(line.width),
                                  static_cast<float>(line.height));
   ClipTo(context.renderer, inner);
-  DrawText(context, line, topLeft, ToSdlColor(field.color, alpha * (empty ? kPlaceholderAlpha : 1)));
+  DrawText(context, line, topLeft, Faded(alpha * (empty ? kPlaceholderAlpha : 1)));
   bool caretOn = std::fmod(Time::realtimeSinceStartup(), 1.0) < 0.5;
   if (field.isFocused() && caretOn) {
     float x = empty ? inner.x : topLeft.x + line.width;

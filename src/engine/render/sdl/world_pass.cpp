@@ -63,9 +63,9 @@ Placement WorldPlacement(const Camera& camera, const Transform& transform, Vecto
 
 void Draw(const DrawContext& context, const Camera& camera, const SpriteRenderer& r) {
   if (r.sprite.empty()) return;
-  DrawTexture(context.renderer, context.sprites.Get(r.sprite.name),
-              WorldPlacement(camera, r.transform(), r.sprite.worldSize(), r.flipX),
-              ToSdlColor(r.color, EffectiveAlpha(r.gameObject())));
+  Placement at = WorldPlacement(camera, r.transform(), r.sprite.worldSize(), r.flipX);
+  TextureInfo texture = context.sprites.Fit(r.sprite.name, at);
+  DrawTexture(context.renderer, texture, at, ToSdlColor(r.color, EffectiveAlpha(r.gameObject())));
 }
 
 void Draw(const DrawContext& context, const Camera& camera, const QuadRenderer& q) {
@@ -78,17 +78,20 @@ void Draw(const DrawContext& context, const Camera& camera, const QuadRenderer& 
   }
   // Texture coordinates grow downwards here and upwards in the offset.
   SDL_FPoint start{q.material.mainTextureOffset.x, -q.material.mainTextureOffset.y};
-  DrawRepeated(context.renderer, context.sprites.Get(q.material.texture), at, start, tint);
+  // Unturned, one repeat is drawn from a copy at its size on the screen (see SpriteTextures::Fit).
+  TextureInfo texture = at.angle == 0 ? context.sprites.Fit(q.material.texture, at)
+                                      : context.sprites.Get(q.material.texture);
+  DrawRepeated(context.renderer, texture, at, start, tint);
 }
 
 void Draw(const DrawContext& context, const Camera& camera, const TextMesh& t) {
   float pixels = t.size * std::abs(t.transform().lossyScale().y) * camera.PixelsPerUnit();
-  TextTextures::Style style{static_cast<int>(std::lround(pixels)), false, 0, t.alignment};
+  TextTextures::Style style{static_cast<int>(std::lround(pixels)), false, 0, t.alignment, {ToArgb(t.color)}};
   TextTextures::Line line = context.texts.Get(t.text, style);
   Vector3 at = camera.WorldToScreenPoint(t.transform().position());
   SDL_FPoint topLeft = PlaceText(t.alignment, {at.x, at.y, 0, 0}, static_cast<float>(line.width),
                                  static_cast<float>(line.height));
-  DrawText(context, line, topLeft, ToSdlColor(t.color, EffectiveAlpha(t.gameObject())));
+  DrawText(context, line, topLeft, Faded(EffectiveAlpha(t.gameObject())));
 }
 
 // The bottom picture hides the whole view behind it: then the view's background need not be
