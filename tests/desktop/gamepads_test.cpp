@@ -119,8 +119,9 @@ TEST_F(SdlGamepadsTest, AReservedSlotIsTakenWhenFree) {
   EXPECT_EQ(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads->Controller(2))), second);
 }
 
-// SDL may announce a controller twice (once at start-up, once when it opens): the second
-// "added" leaves it in its one slot, steering one bird, and its removal frees everything.
+// SDL can announce a controller that is there already (its start-up scan and a hot-plug event
+// both report it): a second "added" leaves it in its one slot, steering one bird, and its
+// removal frees everything.
 TEST_F(SdlGamepadsTest, AControllerAddedTwiceKeepsItsOneSlotAndItsOneBird) {
   Attach("P0");
   Frame();
