@@ -15,10 +15,10 @@ class AutoInterstitialTest : public AdsTest {
     AdsTest::SetUp();
     LoadBuilt("interstitials", [&](engine::Scene& s) {
       s.Create("SdkManager").AddComponent<SdkManager>();
-      adapter = &s.Create("MediationSdk")
-                     .AddComponent<MediationSdk>(TestConfig().appId, TestConfig().appKey, kX,
-                                                 kInterstitial, kFullscreen, kSplash, kBanner,
-                                                 kNative);
+      adapter =
+          &s.Create("MediationSdk")
+               .AddComponent<MediationSdk>(TestConfig().appId, TestConfig().appKey, kX,
+                                           kInterstitial, kFullscreen, kSplash, kBanner, kNative);
     });
     adapter->Init();
   }
@@ -50,9 +50,8 @@ TEST_F(AutoInterstitialTest, AShowPutsThePlacementAskedForOnScreenNotThePosition
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // Both placements cached, so only the id can tell which one shows.
-    ASSERT_TRUE(Until([&] {
-      return adapter->IsInterstitialAdReady() && adapter->IsFullScreenAdReady();
-    }));
+    ASSERT_TRUE(
+        Until([&] { return adapter->IsInterstitialAdReady() && adapter->IsFullScreenAdReady(); }));
     c.show();
     Frames(1);
     EXPECT_EQ(Showing(), std::pair(c.placement, mediation::AdFormat::Interstitial));

@@ -27,9 +27,8 @@ TEST_P(FixedPlacementTest, ClosedVideosLeaveTheIdWhereItStarted) {
   if (!c.stored.empty()) engine::Prefs::SetString("DiyAdId", c.stored);
   AdObjects o;
   LoadBuilt("fixed", [&](engine::Scene& s) {
-    o = BuildAdObjects(s, {.isEditAdid = c.isEditAdid,
-                           .isRandomAdId = c.isRandomAdId,
-                           .rotation = {kY, kZ}});
+    o = BuildAdObjects(
+        s, {.isEditAdid = c.isEditAdid, .isRandomAdId = c.isRandomAdId, .rotation = {kY, kZ}});
   });
   EXPECT_EQ(o.adIndexText->text, c.id);
   EXPECT_EQ(o.ads->mPlacementId_rewardvideo, c.id);

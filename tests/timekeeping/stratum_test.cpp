@@ -23,7 +23,7 @@ TEST_F(StratumTest, RepliesOfStratumOneToFifteenAreTakenZeroAndSixteenOnAreRefus
   const struct {
     std::uint8_t stratum;
     bool accepted;
-  } cases[] = {{1, true}, {2, true}, {14, true}, {15, true},
+  } cases[] = {{1, true},  {2, true},   {14, true},  {15, true},
                {0, false}, {16, false}, {17, false}, {255, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE("stratum " + std::to_string(c.stratum));
