@@ -2,7 +2,7 @@
 // the first presented frame (told by a preloaded probe, see desktop_present_probe.cpp) and the
 // peak resident memory of the process, which quits right after that frame. The two run by turns
 // (bare, game, bare, game ...), so that a change in the machine's load reaches both alike, and
-// the figures are the medians of the ratios of each pair. Goals: start within 1.3x the bare
+// the figures are the medians of the ratios of each pair. Goals: start within 1.2x the bare
 // program, peak memory within 1.25x.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -32,7 +32,7 @@ struct Run {
 };
 
 constexpr int kPairs = 10;
-constexpr double kStartGoal = 1.3;
+constexpr double kStartGoal = 1.2;
 constexpr double kMemoryGoal = 1.25;
 
 std::vector<std::string> bareArgs, gameArgs;

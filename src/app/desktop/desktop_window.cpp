@@ -33,8 +33,6 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   ads_ = std::make_unique<WindowAds>(*renderer_);
 #ifdef __EMSCRIPTEN__
   OpenSound(this);  // a page's Web Audio lives on the page's own thread
-#else
-  soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);  // video is up first
 #endif
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
@@ -72,10 +70,25 @@ void DesktopWindow::TakeSoundWhenReady() {
   engine::AudioBackend::SetCurrent(mixer_.get());
 }
 
+// Once the first frame is on the screen: the sound libraries and device come after it.
+void DesktopWindow::StartSound() {
+  if (soundAsked_ || !framePresented_) return;
+  soundAsked_ = true;
+#ifndef __EMSCRIPTEN__
+  soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);
+#endif
+}
+
 bool DesktopWindow::Pump() {
   for (const std::string& line : startLines_) engine::Log::Info(line);
   startLines_.clear();
+  StartSound();
   TakeSoundWhenReady();
   window_.UpdateScreenSize();
   return input_->Pump();
+}
+
+void DesktopWindow::Present() {
+  window_.Present();
+  framePresented_ = true;
 }

@@ -15,8 +15,8 @@
 struct SDL_Thread;
 
 // The SDL2 window backend of the game: window and renderer, mixer, input devices. The sound
-// device opens beside the first frames (finding it can take a good part of a second) and plays
-// from the frame it is ready. Without a sound device (or a font) one log line says so and the
+// libraries load and the sound device opens beside the frames after the first one (finding the
+// device can take a good part of a second), and play from the frame they are ready. Without a sound device (or a font) one log line says so and the
 // game goes on without.
 class DesktopWindow : public WindowBackend {
  public:
@@ -31,7 +31,7 @@ class DesktopWindow : public WindowBackend {
   bool Open(const RunOptions& options, std::string& problem) override;
   bool Pump() override;
   engine::RenderBackend& renderer() override { return *renderer_; }
-  void Present() override { window_.Present(); }
+  void Present() override;
 
   void RequestShot(std::string path) { window_.RequestShot(std::move(path)); }
 
@@ -46,6 +46,7 @@ class DesktopWindow : public WindowBackend {
   };
   // On an SDL thread, which frees SDL's per-thread state when it ends.
   static int OpenSound(void* window);
+  void StartSound();
   void TakeSoundWhenReady();
 
   SdlLibrary sdl_;
@@ -53,6 +54,8 @@ class DesktopWindow : public WindowBackend {
   engine::SdlWindow window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
   std::unique_ptr<WindowAds> ads_;  // drawn by renderer_
+  bool framePresented_ = false;
+  bool soundAsked_ = false;
   SDL_Thread* soundOpening_ = nullptr;
   Sound sound_;                          // written by the sound thread until soundReady_
   std::atomic<bool> soundReady_{false};

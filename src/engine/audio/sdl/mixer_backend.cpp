@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sdl/mixer_library.h"
 #include "engine/audio/sdl/synth/sound_catalogue.h"
 #include "engine/audio/sdl/quiet_alsa.h"
 #include "engine/audio/sdl/sound_presence.h"
@@ -21,37 +22,39 @@ int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-Mix_Chunk* MakeChunk(const std::string& name) {
+Mix_Chunk* MakeChunk(const MixerLibrary& mix, const std::string& name) {
   std::vector<std::uint8_t> wav = synth::EncodeWav(*synth::Synthesize(name), synth::kSampleRate);
-  return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  return mix.LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 
 }  // namespace
 
 MixerBackend::~MixerBackend() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  mix_->HaltChannel(-1);
+  for (auto& [name, chunk] : chunks_) mix_->FreeChunk(chunk);
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerBackend::Open(std::string& problem) {
   if (!SoundDeviceMayExist(problem)) return false;
+  mix_ = MixerLibrary::Get(problem);
+  if (!mix_) return false;
   QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem = SDL_GetError();
     return false;
   }
-  if (Mix_OpenAudio(synth::kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mix_->OpenAudio(synth::kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     problem = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   open_ = true;
-  owners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+  owners_.resize(static_cast<std::size_t>(mix_->AllocateChannels(kFirstChannels)));
   for (const std::string& name : synth::SoundNames()) {
-    if (Mix_Chunk* chunk = MakeChunk(name)) chunks_[name] = chunk;
+    if (Mix_Chunk* chunk = MakeChunk(*mix_, name)) chunks_[name] = chunk;
     else Log::Error("cannot load the sound " + name + ": " + Mix_GetError());
   }
   return true;
@@ -66,11 +69,11 @@ int MixerBackend::MainChannel(int sourceId) const {
 
 int MixerBackend::FreeChannel() {
   for (std::size_t ch = 0; ch < owners_.size(); ++ch) {
-    if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+    if (!mix_->Playing(static_cast<int>(ch))) return static_cast<int>(ch);
   }
   if (owners_.size() >= kMostChannels) return -1;
   int first = static_cast<int>(owners_.size());
-  owners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)));
+  owners_.resize(static_cast<std::size_t>(mix_->AllocateChannels(first * 2)));
   return static_cast<int>(owners_.size()) > first ? first : -1;
 }
 
@@ -84,28 +87,28 @@ void MixerBackend::PlayClip(int sourceId, const AudioClip& clip, float volume, b
     return;
   }
   int channel = oneShot ? -1 : MainChannel(sourceId);
-  if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel >= 0) mix_->HaltChannel(channel);
   else channel = FreeChannel();
   if (channel < 0) return;  // every channel busy: the sound is dropped
   owners_[static_cast<std::size_t>(channel)] = {sourceId, !oneShot};
-  Mix_Volume(channel, MixerVolume(volume));
-  Mix_PlayChannel(channel, found->second, 0);
+  mix_->Volume(channel, MixerVolume(volume));
+  mix_->PlayChannelTimed(channel, found->second, 0, -1);
 }
 
 void MixerBackend::StopSource(int sourceId) {
   for (std::size_t ch = 0; ch < owners_.size(); ++ch) {
-    if (owners_[ch].sourceId == sourceId) Mix_HaltChannel(static_cast<int>(ch));
+    if (owners_[ch].sourceId == sourceId) mix_->HaltChannel(static_cast<int>(ch));
   }
 }
 
 void MixerBackend::SetMasterVolume(float volume) {
-  if (open_) Mix_MasterVolume(MixerVolume(volume));
+  if (open_) mix_->MasterVolume(MixerVolume(volume));
 }
 
 int MixerBackend::PlayingChannels(int sourceId) const {
   int n = 0;
   for (std::size_t ch = 0; ch < owners_.size(); ++ch) {
-    if (owners_[ch].sourceId == sourceId && Mix_Playing(static_cast<int>(ch))) ++n;
+    if (owners_[ch].sourceId == sourceId && mix_->Playing(static_cast<int>(ch))) ++n;
   }
   return n;
 }

@@ -9,7 +9,9 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Plays the game's synthesised sounds through SDL2_mixer. Each audio source has a main channel
+struct MixerLibrary;
+
+// Plays the game's synthesised sounds through SDL2_mixer (loaded when first opened). Each audio source has a main channel
 // (a new main sound restarts it) and takes free channels for its overlapping one-shots; the
 // master volume is the mixer's.
 class MixerBackend : public AudioBackend {
@@ -37,6 +39,7 @@ class MixerBackend : public AudioBackend {
   int FreeChannel();
   int MainChannel(int sourceId) const;  // -1 when the source has none
 
+  const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::vector<Owner> owners_;  // by channel
