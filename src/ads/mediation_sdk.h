@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "ads/ads_sdk_base.h"
+#include "mediation/sdk.h"
 
 class MediationRewardVideo;
 class MediationInterstitial;
@@ -22,6 +25,8 @@ class MediationSdk : public AdsSDKBase {
                std::string SplashVideoPosID, std::string BannerID, std::string NativeID);
 
   void Init() override;
+  // Init, and DONE on the main thread once the SDK reports how its Init ended.
+  void Init(mediation::InitCallback done);
   void OnDestroy() override;
 
   bool IsRewardAdReady() override;
@@ -79,4 +84,5 @@ class MediationSdk : public AdsSDKBase {
   std::string SplashVideoPosID;
   std::string BannerID;
   std::string NativeID;
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // for the Init callback
 };

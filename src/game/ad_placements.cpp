@@ -19,10 +19,17 @@ const bool kOrdered = engine::ExecutionOrder::Set<AdPlacements>(-50);
 void AdPlacements::Start() {
   (void)kOrdered;
   if (!mediationSdk) return;
-  mediationSdk->Init();
+  std::weak_ptr<char> alive = alive_;
+  mediationSdk->Init([this, alive](const mediation::InitResult& result) {
+    if (alive.lock() && result.success) StartLoads();
+  });
   if (nativeHeight > 0 && mediationSdk->NativeAd()) {
     mediationSdk->NativeAd()->nativeHeight = nativeHeight;
   }
+}
+
+void AdPlacements::StartLoads() {
+  initialised = true;
   // Every format is live: the rewarded wrapper's subscription also brings a failed rewarded
   // playback to the ad manager.
   mediationSdk->LoadRewardAd();
@@ -32,7 +39,7 @@ void AdPlacements::Start() {
 }
 
 void AdPlacements::Update() {
-  if (!mediationSdk) return;
+  if (!mediationSdk || !initialised) return;
   UpdateBanner();
   UpdateNative();
 }

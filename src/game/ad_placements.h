@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -11,7 +13,8 @@ class MediationSdk;
 // Puts the mediation SDK adapter's placements on the main scene's screens: it initialises the
 // adapter at start-up, shows the banner at the bottom of the menu and hides it when play
 // starts, and shows the native band on the game-over panel and removes it when the panel goes
-// (a restart or a continue); leaving the scene takes both away. Main thread.
+// (a restart or a continue); leaving the scene takes both away. Its loads start once the SDK
+// reports its Init done. Main thread.
 class AdPlacements : public engine::Component {
  public:
   MediationSdk* mediationSdk = nullptr;
@@ -25,9 +28,12 @@ class AdPlacements : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void StartLoads();  // once the SDK's Init has succeeded
   void UpdateBanner();
   void UpdateNative();
 
+  bool initialised = false;
   bool bannerShown = false;
   bool nativeShown = false;
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // for the Init callback
 };

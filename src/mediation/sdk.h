@@ -1,14 +1,31 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "mediation/ad_events.h"
 
-/// The advertising mediation SDK as the game sees it: initialisation and five facilities. Every
-/// operation may be called from any thread, returns at once and reports its outcome later
-/// through the facility's events, raised on the SDK's own thread. Our desktop implementation is
-/// `LocalSdk`; a phone build binds a vendor SDK behind the same interface.
+/// The advertising mediation SDK as the game sees it: initialisation, the player's consent, five
+/// facilities and the revenue of each impression.
+///
+/// Threads: every operation may be called from any thread and returns at once. Outcomes come
+/// later: the facilities' events and the revenue events are raised on the SDK's own thread
+/// (handlers must not wait for the main thread, and should hand game work to it through the
+/// engine's queue); the Init callback runs on the main thread. Event subscriptions last as long
+/// as the handle Subscribe returns. Our desktop implementation is `LocalSdk`; a phone build binds
+/// a vendor SDK behind the same interface.
 namespace mediation {
+
+/// The player's answer to the consent question. Ads are personalised only under Granted.
+enum class Consent { Unknown, Granted, Denied };
+const char* ConsentName(Consent consent);  // "unknown", "granted", "denied"
+
+/// How an Init ended: REASON says why it failed (never the app key).
+struct InitResult {
+  bool success = false;
+  std::string reason;
+};
+using InitCallback = std::function<void(const InitResult& result)>;
 
 /// Rewarded videos loaded on request.
 class RewardedVideo {
@@ -78,8 +95,19 @@ class Sdk {
   virtual ~Sdk() = default;
   virtual void SetChannel(const std::string& channel) = 0;
   virtual void SetLogDebug(bool debug) = 0;  // the SDK's own diagnostic lines
-  /// Loads before a successful Init fail with an error event.
-  virtual void Init(const std::string& appId, const std::string& appKey) = 0;
+  /// Completes later: DONE (may be empty) then runs once on the main thread with the outcome.
+  /// Loads asked while an Init is under way wait for it; loads after a failed Init, or before
+  /// any, fail with an error event. The last Init to complete decides.
+  virtual void Init(const std::string& appId, const std::string& appKey, InitCallback done) = 0;
+
+  /// Every ad request from now on carries CONSENT, and is personalised only when it is Granted.
+  /// Withdrawing it drops cached personalised ads and asks the loads under way again. The
+  /// choice is kept across starts.
+  virtual void SetConsent(Consent consent) = 0;
+  virtual Consent consent() = 0;
+  /// One event per impression (a video started, a banner creative or native ad shown): the
+  /// placement, the ad's information and `revenueUsd`, which is 0 for test ads.
+  virtual AdEventSource& onAdRevenue() = 0;
 
   virtual RewardedVideo& rewardedVideo() = 0;
   virtual AutoRewardedVideo& autoRewardedVideo() = 0;

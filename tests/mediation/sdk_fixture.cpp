@@ -86,10 +86,11 @@ SdkHarness::SdkHarness(AdConfig config, std::uint64_t seed)
 }
 
 void SdkHarness::Listen(AdEventSource& source, const std::string& name) {
-  source.Subscribe([this, name](const AdSender& sender, const AdEvent& event) {
+  subscriptions_.push_back(source.Subscribe([this, name](const AdSender& sender,
+                                                          const AdEvent& event) {
     std::lock_guard lock(mutex_);
     heard_.push_back({sender.name + "." + name, event, frame_, std::this_thread::get_id()});
-  });
+  }));
 }
 
 void SdkHarness::Advance(double seconds) {

@@ -53,6 +53,7 @@ class SdkHarness {
   mutable std::mutex mutex_;
   std::vector<Heard> heard_;
   int frame_ = 0;
+  std::vector<mediation::Subscription> subscriptions_;  // ended before the SDK goes
 };
 
 class SdkTest : public ::testing::Test, public SdkHarness {};
