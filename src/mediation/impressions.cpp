@@ -19,7 +19,7 @@ const FrequencyCap* CapOf(const SdkCore& core, const Slot& slot) {
 // The shows of SLOT's placement within its cap's window, oldest first. A moment ahead of the
 // clock (the clock was set back) counts as now, so no show stays counted for longer than the
 // window from here.
-std::deque<double>& RecentShows(SdkCore& core, const Slot& slot, const FrequencyCap& cap) {
+std::deque<double>& RecentShows(const SdkCore& core, const Slot& slot, const FrequencyCap& cap) {
   std::deque<double>& shows = core.capShows[slot.placementId];
   const double now = CapClock();
   for (double& show : shows) show = std::min(show, now);
@@ -51,7 +51,7 @@ double CapClock() {
   return duration<double>(engine::WallClock::Now().time_since_epoch()).count();
 }
 
-std::string CapProblem(SdkCore& core, const Slot& slot) {
+std::string CapProblem(const SdkCore& core, const Slot& slot) {
   const FrequencyCap* cap = CapOf(core, slot);
   if (!cap) return {};
   const std::deque<double>& shows = RecentShows(core, slot, *cap);
@@ -67,14 +67,7 @@ std::string CapProblem(SdkCore& core, const Slot& slot) {
 
 bool Capped(const SdkCore& core, const Slot& slot) {
   const FrequencyCap* cap = CapOf(core, slot);
-  if (!cap) return false;
-  if (cap->count == 0) return true;
-  auto found = core.capShows.find(slot.placementId);
-  if (found == core.capShows.end()) return false;
-  const double now = CapClock();
-  const auto recent = std::count_if(found->second.begin(), found->second.end(),
-                                    [&](double show) { return show > now - cap->seconds; });
-  return recent >= cap->count;
+  return cap && static_cast<int>(RecentShows(core, slot, *cap).size()) >= cap->count;
 }
 
 void Impression(SdkCore& core, Slot& slot, const AdInfo& info) {

@@ -12,7 +12,7 @@ void LoadStoredShows(SdkCore& core);
 /// Seconds since the epoch on the device's wall clock: the caps' clock, which runs across starts.
 double CapClock();
 /// Empty when SLOT may show now; else why not ("placement ... is capped: ...").
-std::string CapProblem(SdkCore& core, const Slot& slot);
+std::string CapProblem(const SdkCore& core, const Slot& slot);
 bool Capped(const SdkCore& core, const Slot& slot);
 
 /// Counts an impression of the ad INFO in SLOT and raises its revenue event.

@@ -90,8 +90,8 @@ struct SdkCore {
   int impressions = 0;
   double revenueUsd = 0;
   // The wall-clock moments (seconds since the epoch) of the recent shows of each capped
-  // placement, oldest first.
-  std::map<std::string, std::deque<double>> capShows;
+  // placement, oldest first; pruned by the queries too.
+  mutable std::map<std::string, std::deque<double>> capShows;
   std::string channel;
   std::mt19937_64 random;
   bool fill = true;
