@@ -60,8 +60,9 @@ enum class ViewerMode {
 };
 
 /// Every operation may be called from any thread; events are raised on the SDK's own thread,
-/// and only while AdvanceTo runs. Handlers may call the SDK's operations but must not wait for
-/// the main thread.
+/// and only while AdvanceTo runs (an Init completes there too, and posts its callback to the
+/// main thread, which runs it in the same frame). Handlers may call the SDK's operations but
+/// must not wait for the main thread.
 class LocalSdk : public Sdk {
  public:
   /// Ads off: every ready query false, every load fails with an error event.

@@ -8,12 +8,14 @@
 /// The advertising mediation SDK as the game sees it: initialisation, the player's consent, five
 /// facilities and the revenue of each impression.
 ///
-/// Threads: every operation may be called from any thread and returns at once. Outcomes come
-/// later: the facilities' events and the revenue events are raised on the SDK's own thread
-/// (handlers must not wait for the main thread, and should hand game work to it through the
-/// engine's queue); the Init callback runs on the main thread. Event subscriptions last as long
-/// as the handle Subscribe returns. Our desktop implementation is `LocalSdk`; a phone build binds
-/// a vendor SDK behind the same interface.
+/// Threads: every operation may be called from any thread and returns at once; no event is
+/// raised inside the call that caused it. Outcomes come later: the facilities' events and the
+/// revenue events are raised on the SDK's own thread (handlers must not wait for the main
+/// thread, and hand game work to it through the engine's queue); the Init callback runs on the
+/// main thread. A subscription lasts as long as the handle Subscribe returns. Loads fail with
+/// the load-failure event when no source fills or when the sources have not answered within the
+/// configured time-out ("timeout"). Our desktop implementation is `LocalSdk`; a phone build
+/// binds a vendor SDK behind the same interface.
 namespace mediation {
 
 /// The player's answer to the consent question. Ads are personalised only under Granted.
@@ -33,7 +35,8 @@ class RewardedVideo {
   virtual ~RewardedVideo() = default;
   virtual bool IsReady(const std::string& placementId) = 0;
   virtual void Load(const std::string& placementId, const Extras& extras) = 0;
-  /// Nothing cached: raises onAdVideoFail, never fails in the call.
+  /// Nothing cached, or the placement's frequency cap reached ("capped"): raises
+  /// onAdVideoFail and shows nothing; never fails in the call.
   virtual void Show(const std::string& placementId) = 0;
   /// JSON text: {"isLoading": bool, "isReady": bool, "adInfo": "<JSON text>"}, the last member
   /// only while an ad is cached.
@@ -61,7 +64,7 @@ class AutoInterstitial {
   virtual bool IsReady(const std::string& placementId) = 0;
   virtual void SetLocalExtras(const std::string& placementId, const Extras& extras) = 0;
   virtual void AddPlacements(const std::vector<std::string>& placementIds) = 0;
-  /// Nothing cached: raises onAdShowFail.
+  /// Nothing cached, or capped: raises onAdShowFail.
   virtual void Show(const std::string& placementId) = 0;
   virtual InterstitialEvents& events() = 0;
 };
@@ -70,6 +73,7 @@ class Banner {
  public:
   virtual ~Banner() = default;
   virtual void Load(const std::string& placementId, const ObjectExtras& extras) = 0;
+  /// A capped placement stays hidden (its refreshes wait while it is capped).
   virtual void Show(const std::string& placementId, BannerPosition position) = 0;
   virtual void Show(const std::string& placementId, const AdRect& rect) = 0;
   virtual void ShowAgain(const std::string& placementId) = 0;  // where it was shown last
@@ -84,7 +88,7 @@ class Native {
   virtual bool IsReady(const std::string& placementId) = 0;
   virtual void Load(const std::string& placementId, const ObjectExtras& extras) = 0;
   /// Shows the cached ad of the placement in VIEW's layout, as the layout is at this call (a
-  /// view shows one ad at a time).
+  /// view shows one ad at a time); nothing while the placement is capped.
   virtual void Render(const std::string& placementId, const NativeViewRef& view) = 0;
   virtual void CleanView(const std::string& placementId, const NativeViewRef& view) = 0;
   virtual NativeEvents& events() = 0;
@@ -104,7 +108,7 @@ class Sdk {
   /// Withdrawing it drops cached personalised ads and asks the loads under way again. The
   /// choice is kept across starts.
   virtual void SetConsent(Consent consent) = 0;
-  virtual Consent consent() = 0;
+  virtual Consent consent() = 0;  // the answer in force
   /// One event per impression (a video started, a banner creative or native ad shown): the
   /// placement, the ad's information and `revenueUsd`, which is 0 for test ads.
   virtual AdEventSource& onAdRevenue() = 0;
