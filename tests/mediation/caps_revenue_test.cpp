@@ -58,7 +58,7 @@ TEST_F(Caps, TheShowBeyondTheCapFailsAtOnceWithAClearErrorAndNoVideo) {
   EXPECT_FALSE(sdk->CoversScreen());
   Advance(0.1);
   ASSERT_EQ(Names(), Names_{"RewardedVideo.onAdVideoFail"});
-  const AdEvent& failure = heard()[0].event;
+  const AdEvent failure = heard()[0].event;
   EXPECT_EQ(failure.errorCode, "capped");
   EXPECT_NE(failure.errorMessage.find("2 shows in 60 s"), std::string::npos) << failure.errorMessage;
   EXPECT_TRUE(sdk->rewardedVideo().IsReady(kRewarded));  // the ad waits for a later show
