@@ -134,7 +134,8 @@ TEST_F(AdRun, ACappedPlacementShowsNoVideoEvenAfterARestart) {
   EXPECT_EQ(slot["cached"], true);
   EXPECT_NE(Text("refused.json", "SdkManager/information").find("(capped)"), std::string::npos);
 
-  ASSERT_EQ(Settings("", {"--seconds", "2"}), 0);  // the next start, the same day and hour
+  // The next start, the same day and hour: the video loads when the saved delay has passed.
+  ASSERT_EQ(Settings("", {"--seconds", "15", "--debug"}), 0);
   EXPECT_EQ(PlacementIn(File("dump.json"), kRewarded)["capped"], true);
 }
 
