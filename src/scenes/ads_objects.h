@@ -13,8 +13,8 @@ struct MainScreens;
 
 // The ad manager "SdkManager" with its labels, the revenue tally "AdRevenue" and, when an SDK
 // is installed, the rewarded controller on its child "MediationAds", configured from the ad
-// configuration beside the SDK. It lives
-// across scene loads: the first build makes it, later builds find it.
+// configuration beside the SDK. It lives across scene loads: the first build makes it, later
+// builds find it.
 SdkManager& BuildAdManager(engine::Scene& scene);
 // The settings button "setButton" (settings build only) and the settings panel "setPanel" on
 // CANVAS.
