@@ -127,7 +127,7 @@ void BuildConsent(engine::Scene& scene, const MainScreens& screens) {
            [&consent] { consent.Accept(); });
   ButtonOn(scene, panel, "ConsentDecline", "拒绝 Decline", {0, -140}, {260, 72},
            [&consent] { consent.Decline(); });
-  ButtonOn(scene, *screens.mainPanel, "PrivacyButton", "隐私 Privacy", {160, 380}, {200, 56},
+  ButtonOn(scene, *screens.mainPanel, "PrivacyButton", "隐私 Privacy", {160, 372}, {200, 56},
            [&consent] { consent.Open(); });
 }
 
