@@ -48,6 +48,7 @@ TEST_F(MainSceneAdsTest, ASecondTryLoadAdReplacesTheCountdownAndOnlyOneLoadFollo
   engine::LaunchConfig::Current().debug = true;
   sdk->SetFill(false);
   Load();
+  ads().retryDelay = ads().retryDelayCeiling = 1000;  // no retry of a failed load in this test
   auto loads = [this] {
     int n = 0;
     for (const std::string& line : log.lines()) n += line.find("广告加载失败") != std::string::npos;
