@@ -16,13 +16,18 @@ constexpr int kGridWidth = 900;
 constexpr int kGridHeight = 600;
 
 // The element at X, Y, WIDTH x HEIGHT of the grid, in pixels relative to BAND's top left.
-mediation::NativeElement Element(const mediation::AdRect& band, int x, int y, int width,
-                                 int height, const char* background, const char* textColor,
-                                 int textSize) {
+mediation::NativeElement Element(const mediation::AdRect& band, int x, int y, int width, int height,
+                                 const char* background, const char* textColor, int textSize) {
   auto across = [&](int g) { return g * band.width / kGridWidth; };
   auto down = [&](int g) { return g * band.height / kGridHeight; };
-  return {across(x),     down(y),   across(x + width) - across(x), down(y + height) - down(y),
-          true,          background, textColor,                     textSize,
+  return {across(x),
+          down(y),
+          across(x + width) - across(x),
+          down(y + height) - down(y),
+          true,
+          background,
+          textColor,
+          textSize,
           false};
 }
 

@@ -11,9 +11,9 @@ class WrapperLog;
 
 // Drives the SDK's native ads for MediationSdk: a load at most once per `showTime` seconds of
 // game clock, a fixed layout scaled into a band (across the bottom of the screen unless the
-// scene gives one), render, clean, and a tap on the ad's close button removing it. Its handlers run on the SDK's thread; they touch
-// the class-wide loaded flag, the shared log state, and (close button) ask the SDK to clean
-// the view.
+// scene gives one), render, clean, and a tap on the ad's close button removing it. Its handlers run
+// on the SDK's thread; they touch the class-wide loaded flag, the shared log state, and (close
+// button) ask the SDK to clean the view.
 class MediationNativeAd : public engine::Component {
  public:
   MediationNativeAd();
@@ -49,12 +49,13 @@ class MediationNativeAd : public engine::Component {
   friend struct NativeHandlers;
   struct Shared;  // what the handlers reach on the SDK's thread
 
+  mediation::AdRect Band() const;  // this show's or load's band
+  void Subscribe();
+
   static inline std::atomic<bool> isLoaded{false};   // set by the load-success event
   static inline std::atomic<bool> isComplate{true};  // nothing reads or changes it
   static inline std::atomic<bool> isLoading{true};   // nothing reads or changes it
   static inline std::string pos;                     // nothing sets or reads it
-  mediation::AdRect Band() const;  // this show's or load's band
-  void Subscribe();
   float lastTime = 0;                                // game clock of the last load
   bool isSubscribed = false;  // one set of handlers per wrapper, however many loads
   // msg and isDebug; adid (placement of the last load) and mediationNativeAdView, which the

@@ -67,8 +67,8 @@ mediation::AdRect AdPlacements::RegionBelow(const engine::GameObject& screen, in
     }
   }
   const float room = countdown ? countdown->ScreenRect().height + 2 * kGap : 0;
-  return AdRegion::Place(engine::Screen::width(), engine::Screen::height(), viewport,
-                         lowest + room, desired, minHeight);
+  return AdRegion::Place(engine::Screen::width(), engine::Screen::height(), viewport, lowest + room,
+                         desired, minHeight);
 }
 
 void AdPlacements::UpdateBanner() {

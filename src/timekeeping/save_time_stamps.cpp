@@ -39,8 +39,13 @@ LocalDateTime LocalOf(double epochMilliseconds) {
   const std::time_t seconds = static_cast<std::time_t>(whole);
   std::tm tm{};
   localtime_r(&seconds, &tm);
-  return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                       tm.tm_sec, int(epochMilliseconds - whole * 1000.0)};
+  return LocalDateTime{tm.tm_year + 1900,
+                       tm.tm_mon + 1,
+                       tm.tm_mday,
+                       tm.tm_hour,
+                       tm.tm_min,
+                       tm.tm_sec,
+                       int(epochMilliseconds - whole * 1000.0)};
 }
 
 // NOW plus SECONDS of real time, on the local clock (a change of daylight saving in between

@@ -243,7 +243,8 @@ TEST_F(AdapterTest, NativeLoadsKeepOneSetOfHandlersAndReportAFailureOnce) {
     adapter->LoadNativeAd();  // dropped: too early
     Seconds(2);
     int failures = 0;
-    for (const std::string& line : log.lines()) failures += line.find(" onAdLoadFail ") != line.npos;
+    for (const std::string& line : log.lines())
+      failures += line.find(" onAdLoadFail ") != line.npos;
     EXPECT_EQ(failures, 1) << "load " << load;
   }
   EXPECT_EQ(events.onAdLoad.subscriptions(), loads + 1);

@@ -15,9 +15,9 @@ json ElementsJson(const mediation::NativeLayout& layout) {
   auto slot = [&](const mediation::NativeElement& e) {
     return json{{"rect", RectJson(p.x + e.x, p.y + e.y, e.width, e.height)}};
   };
-  return {{"icon", slot(layout.appIcon)},         {"image", slot(layout.mainImage)},
-          {"title", slot(layout.title)},          {"description", slot(layout.description)},
-          {"logo", slot(layout.adLogo)},          {"cta", slot(layout.callToAction)},
+  return {{"icon", slot(layout.appIcon)},   {"image", slot(layout.mainImage)},
+          {"title", slot(layout.title)},    {"description", slot(layout.description)},
+          {"logo", slot(layout.adLogo)},    {"cta", slot(layout.callToAction)},
           {"dislike", slot(layout.dislike)}};
 }
 
