@@ -56,11 +56,11 @@ void AdPlacements::Update() {
   KeepCountdownClear();
 }
 
-mediation::AdRect AdPlacements::RegionBelow(const engine::GameObject& screen, int desired,
-                                            int minHeight) const {
+mediation::AdRect AdPlacements::RegionBelowButtons(int desired, int minHeight) const {
   const engine::Rect viewport = engine::Letterbox::Area();
   float lowest = viewport.y;
-  for (const engine::Button* button : screen.GetComponentsInChildren<engine::Button>()) {
+  if (!canvas) return {};
+  for (const engine::Button* button : canvas->GetComponentsInChildren<engine::Button>()) {
     if (const auto* rect = button->gameObject().GetComponent<engine::UiRect>()) {
       const engine::Rect r = rect->ScreenRect();
       lowest = std::max(lowest, r.y + r.height);
@@ -74,7 +74,7 @@ mediation::AdRect AdPlacements::RegionBelow(const engine::GameObject& screen, in
 void AdPlacements::UpdateBanner() {
   const bool atMenu = menu && menu->activeSelf() && gameMananger && !gameMananger->isGameReady;
   const mediation::AdRect region =
-      atMenu ? RegionBelow(*menu, kBannerHeight, kMinBannerHeight) : mediation::AdRect{};
+      atMenu ? RegionBelowButtons(kBannerHeight, kMinBannerHeight) : mediation::AdRect{};
   const bool show = atMenu && !Empty(region) && mediationSdk->IsBannerAdReady();
   if (show && (!bannerShown || !Same(region, bannerRect))) {
     bannerRect = mediationSdk->bannerRect = region;
@@ -89,21 +89,27 @@ void AdPlacements::UpdateBanner() {
 void AdPlacements::UpdateNative() {
   const bool gameOver = overPanel && overPanel->activeSelf();
   MediationNativeAd* native = mediationSdk->NativeAd();
-  if (gameOver && !nativeShown && native) {
-    const int desired = static_cast<int>(engine::Letterbox::Area().height / 4);
-    nativeRect = RegionBelow(*overPanel, desired, kMinBandHeight);
-    if (Empty(nativeRect)) return;
-    native->band = nativeRect;
-    // Loads are spaced a minute apart; one asked for too early is dropped.
-    if (mediationSdk->IsNativeAdReady()) {
-      mediationSdk->ShowNativeAd(kPos);
-      nativeShown = true;
-    } else {
-      mediationSdk->LoadNativeAd();
-    }
-  } else if (!gameOver && nativeShown) {
+  if (!gameOver || !native) {
+    if (nativeShown) mediationSdk->HideNativeAd(kPos);
+    nativeShown = false;
+    return;
+  }
+  const int desired = static_cast<int>(engine::Letterbox::Area().height / 4);
+  const mediation::AdRect region = RegionBelowButtons(desired, kMinBandHeight);
+  if (nativeShown && !Same(region, nativeRect)) {
+    // A button came up where the band is (the settings panel) or the window changed: the band
+    // goes, and a new one comes where it fits (a shown ad cannot move).
     mediationSdk->HideNativeAd(kPos);
     nativeShown = false;
+  }
+  if (nativeShown || Empty(region)) return;
+  nativeRect = native->band = region;
+  // Loads are spaced a minute apart; one asked for too early is dropped.
+  if (mediationSdk->IsNativeAdReady()) {
+    mediationSdk->ShowNativeAd(kPos);
+    nativeShown = true;
+  } else {
+    mediationSdk->LoadNativeAd();
   }
 }
 

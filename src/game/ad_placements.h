@@ -23,6 +23,7 @@ class AdPlacements : public engine::Component {
   GameMananger* gameMananger = nullptr;
   engine::GameObject* menu = nullptr;       // the menu panel
   engine::GameObject* overPanel = nullptr;  // the game-over panel
+  engine::GameObject* canvas = nullptr;     // the screens, whose active buttons ads leave free
   engine::UiRect* countdown = nullptr;      // the reload countdown's label
 
   static constexpr int kBannerHeight = 150;  // pixels, at most
@@ -35,8 +36,8 @@ class AdPlacements : public engine::Component {
   void UpdateBanner();
   void UpdateNative();
   void KeepCountdownClear();
-  // Where an ad of DESIRED pixels (at most) goes beside or below the buttons of SCREEN.
-  mediation::AdRect RegionBelow(const engine::GameObject& screen, int desired, int minHeight) const;
+  // Where an ad of DESIRED pixels (at most) goes beside or below the active buttons.
+  mediation::AdRect RegionBelowButtons(int desired, int minHeight) const;
 
   bool bannerShown = false;
   bool nativeShown = false;

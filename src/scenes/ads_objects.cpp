@@ -126,6 +126,7 @@ void BuildAdPlacements(engine::Scene& scene, GameMananger& gm, const MainScreens
   placements.gameMananger = &gm;
   placements.menu = screens.mainPanel;
   placements.overPanel = screens.overPanel;
+  placements.canvas = screens.canvas;
   if (screens.infomationText) {
     placements.countdown = screens.infomationText->gameObject().GetComponent<engine::UiRect>();
   }

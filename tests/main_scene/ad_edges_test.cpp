@@ -312,6 +312,23 @@ TEST_P(AdEdgesShape, TheAdsCoverNoControlAndTheDislikeClosesTheBand) {
   EXPECT_TRUE(Object(File("disliked.json"), "Canvas/overPanel")["active"]);
 }
 
+// The settings build's continue opens the settings panel over the game-over panel: its buttons
+// reach lower than the game-over ones, and the band makes way for them.
+TEST_F(AdEdges, TheBandMakesWayForTheSettingsPanelsButtons) {
+  WritePrefs({{"model", 2}});
+  ASSERT_EQ(Settings("1.5 click PlayButton\n62 autopilot off\n67 dump PATH/over.json\n"
+                     "67.5 click ContinueButton\n69 dump PATH/panel.json\n",
+                     {"--autopilot", "--seconds", "69.5"}),
+            0);
+  ASSERT_EQ(File("over.json")["ads"]["shown"]["natives"].size(), 1u);
+  const json panel = File("panel.json");
+  ASSERT_TRUE(Object(panel, "Canvas/setPanel")["active"]);
+  for (const json& native : panel["ads"]["shown"]["natives"]) {
+    ExpectClear(panel, "Canvas/setPanel", BoxOf(native["rect"]));
+  }
+  EXPECT_TRUE(Object(panel, "Canvas/setPanel/CloseButton")["active"]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, AdEdgesShape,
                          ::testing::Values(Shape{"Portrait540x960", "540x960"},
                                            Shape{"Landscape1200x700", "1200x700"},
