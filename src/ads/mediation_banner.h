@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "mediation/ad_events.h"
+#include "mediation/ad_types.h"
 
 class WrapperLog;
 
@@ -22,6 +23,7 @@ class MediationBanner : public engine::Component {
   // The rectangle at y = screen height - 150 whatever HEIGHT is; a later call shows again.
   void ShowBannerBottom(int height);
   void ShowBannerTop();
+  void ShowBannerIn(const mediation::AdRect& rect);  // at RECT, every call
   void ShowBannerAd();
   void removeBannerAd();
   void hideBannerAd();
