@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -12,12 +13,16 @@ constexpr int kMaxPlayers = 64;
 constexpr double kMaxStep = 60;                 // game seconds one frame may take
 constexpr std::uint64_t kMaxFrames = 1u << 30;  // about six months at 60 frames a second
 
-std::string Hex(double value) {
-  char text[17];
-  auto [end, ec] = std::to_chars(text, text + 16, std::bit_cast<std::uint64_t>(value), 16);
+// A float's bits as fixed-width hexadecimal, so that it reads back exactly.
+template <class Float>
+std::string Hex(Float value) {
+  using Bits = std::conditional_t<sizeof(Float) == 8, std::uint64_t, std::uint32_t>;
+  constexpr std::size_t kWidth = 2 * sizeof(Float);
+  char text[kWidth];
+  auto [end, ec] = std::to_chars(text, text + kWidth, std::bit_cast<Bits>(value), 16);
   (void)ec;
-  std::string digits(text, end);
-  return std::string(16 - digits.size(), '0') + digits;
+  const std::string digits(text, end);
+  return std::string(kWidth - digits.size(), '0') + digits;
 }
 
 template <class T>
@@ -26,25 +31,11 @@ bool Number(std::string_view text, T& out, int base = 10) {
   return ec == std::errc{} && end == text.data() + text.size();
 }
 
-bool HexDouble(std::string_view text, double& out) {
-  std::uint64_t bits = 0;
-  if (text.size() != 16 || !Number(text, bits, 16)) return false;
-  out = std::bit_cast<double>(bits);
-  return std::isfinite(out);
-}
-
-std::string Hex32(float value) {
-  char text[9];
-  auto [end, ec] = std::to_chars(text, text + 8, std::bit_cast<std::uint32_t>(value), 16);
-  (void)ec;
-  std::string digits(text, end);
-  return std::string(8 - digits.size(), '0') + digits;
-}
-
-bool HexFloat(std::string_view text, float& out) {
-  std::uint32_t bits = 0;
-  if (text.size() != 8 || !Number(text, bits, 16)) return false;
-  out = std::bit_cast<float>(bits);
+template <class Float>
+bool HexFloat(std::string_view text, Float& out) {
+  std::conditional_t<sizeof(Float) == 8, std::uint64_t, std::uint32_t> bits = 0;
+  if (text.size() != 2 * sizeof(Float) || !Number(text, bits, 16)) return false;
+  out = std::bit_cast<Float>(bits);
   return std::isfinite(out);
 }
 
@@ -71,14 +62,14 @@ std::string Join(const std::vector<T>& items, Each each) {
 std::string EncodeLane(const GameRecording::Lane& lane) {
   std::string out = Hex(lane.secondsToSpawn);
   for (const ZhuZiController::Mover& m : lane.movers) {
-    out += ":" + Hex32(m.x) + "/" + Hex32(m.y) + "/" + std::to_string(m.shownChildren);
+    out += ":" + Hex(m.x) + "/" + Hex(m.y) + "/" + std::to_string(m.shownChildren);
   }
   return out;
 }
 
 bool ParseLane(std::string_view text, GameRecording::Lane& lane) {
   std::vector<std::string_view> parts = Split(text, ':');
-  if (parts.empty() || !HexDouble(parts[0], lane.secondsToSpawn)) return false;
+  if (parts.empty() || !HexFloat(parts[0], lane.secondsToSpawn)) return false;
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const std::vector<std::string_view> values = Split(parts[i], '/');
     ZhuZiController::Mover& m = lane.movers.emplace_back();
@@ -92,7 +83,7 @@ bool ParseLane(std::string_view text, GameRecording::Lane& lane) {
 
 bool ParseStep(std::string_view text, GameRecording::StepRun& run) {
   const std::size_t star = text.find('*');
-  return star != std::string_view::npos && HexDouble(text.substr(0, star), run.step) &&
+  return star != std::string_view::npos && HexFloat(text.substr(0, star), run.step) &&
          run.step >= 0 && run.step <= kMaxStep && Number(text.substr(star + 1), run.frames) &&
          run.frames > 0;
 }
@@ -154,7 +145,7 @@ std::optional<GameRecording> GameRecording::Decode(const std::string& text, std:
   GameRecording r;
   if (!Number(fields[1], r.random.seed) || !Number(fields[2], r.random.draws) ||
       !Number(fields[3], r.players) || r.players < 1 || r.players > kMaxPlayers ||
-      !HexDouble(fields[4], r.fixedAccumulator) || !Number(fields[6], r.score)) {
+      !HexFloat(fields[4], r.fixedAccumulator) || !Number(fields[6], r.score)) {
     return std::nullopt;
   }
   for (std::string_view s : Split(fields[5], ',')) {

@@ -1,13 +1,17 @@
 // A game recorded in a real window under Xvfb keeps its frames in whole periods, so its
-// recording stays a few runs of steps long, and plays back in the window to the same points.
+// recording repeats one step while the window keeps up, and plays back in the window to the
+// same points.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "desktop/game_process.h"
+#include "desktop/screenshot_reader.h"
 #include "desktop/xvfb_suite.h"
 
 namespace fs = std::filesystem;
@@ -17,31 +21,25 @@ namespace {
 
 class WindowedReplay : public XvfbSuite {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test->name();
-    dir = fs::path(HB_TEST_WORK_DIR) / "desktop" / name.substr(0, name.find('/')) / GetParam();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = FreshTestDir(); }
   GameRun Play(const std::string& script, std::vector<std::string> args) {
     std::ofstream(dir / "script.txt") << script;
     for (const char* option : {"--script", "--prefs", "--dump"}) args.push_back(option);
     args.insert(args.end() - 2, (dir / "script.txt").string());
     args.insert(args.end() - 1, (dir / "prefs.json").string());
     args.push_back((dir / "dump.json").string());
-    return RunGameProcess(args,
-                          {{"DISPLAY", xvfb->display()},
-                           {"SDL_AUDIODRIVER", "dummy"},
-                           {"HOVERBIRDS_RENDERER", GetParam()}},
-                          60);
+    std::map<std::string, std::string> env = {{"DISPLAY", xvfb->display()},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"HOVERBIRDS_RENDERER", GetParam()}};
+    env.merge(SanitizerSettings(GetParam()));
+    return RunGameProcess(args, env, 60);
   }
   json Dump() const { return json::parse(std::ifstream(dir / "dump.json")); }
 
   fs::path dir;
 };
 
-TEST_P(WindowedReplay, AWindowedGameRecordsFewStepRunsAndPlaysBackToTheSamePoints) {
+TEST_P(WindowedReplay, AWindowedGameStepsInWholeFramesAndPlaysBackToTheSamePoints) {
   std::ofstream(dir / "prefs.json") << R"({"model": 2})";
   const std::string record = (dir / "game.rec").string();
   GameRun played = Play("0.3 click PlayButton\n4 autopilot off\n7 quit\n",
@@ -50,12 +48,17 @@ TEST_P(WindowedReplay, AWindowedGameRecordsFewStepRunsAndPlaysBackToTheSamePoint
   json over = Dump();
   ASSERT_TRUE(over["playerScores"].size() == 2u) << over["playerScores"];
 
+  // Each frame's game step is a whole number of 1/60 s periods: a steady window repeats one.
   std::stringstream text;
   text << std::ifstream(record).rdbuf();
   std::string fields[10];
   for (std::string& field : fields) text >> field;
-  const auto runs = std::count(fields[8].begin(), fields[8].end(), ',') + 1;
-  EXPECT_LT(runs, 60) << "steps of whole frames, late ones apart: " << fields[8].substr(0, 200);
+  std::stringstream runs(fields[8]);
+  for (std::string run; std::getline(runs, run, ',');) {
+    const double step = std::bit_cast<double>(std::stoull(run.substr(0, 16), nullptr, 16));
+    EXPECT_GE(step * 60, 0.999) << run;
+    EXPECT_NEAR(step * 60, std::round(step * 60), 1e-9) << run;
+  }
 
   std::ofstream(dir / "prefs.json") << R"({"model": 1})";
   GameRun replayed = Play("8 quit\n", {"--seed", "11", "--replay", record});
