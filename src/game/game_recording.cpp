@@ -1,8 +1,8 @@
 #include "game/game_recording.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <type_traits>
 
@@ -13,13 +13,21 @@ constexpr int kMaxPlayers = 64;
 constexpr double kMaxStep = 60;                 // game seconds one frame may take
 constexpr std::uint64_t kMaxFrames = 1u << 30;  // about six months at 60 frames a second
 
+template <class To, class From>
+To BitsAs(From from) {  // std::bit_cast, which the web build's library lacks
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 // A float's bits as fixed-width hexadecimal, so that it reads back exactly.
 template <class Float>
 std::string Hex(Float value) {
   using Bits = std::conditional_t<sizeof(Float) == 8, std::uint64_t, std::uint32_t>;
   constexpr std::size_t kWidth = 2 * sizeof(Float);
   char text[kWidth];
-  auto [end, ec] = std::to_chars(text, text + kWidth, std::bit_cast<Bits>(value), 16);
+  auto [end, ec] = std::to_chars(text, text + kWidth, BitsAs<Bits>(value), 16);
   (void)ec;
   const std::string digits(text, end);
   return std::string(kWidth - digits.size(), '0') + digits;
@@ -35,7 +43,7 @@ template <class Float>
 bool HexFloat(std::string_view text, Float& out) {
   std::conditional_t<sizeof(Float) == 8, std::uint64_t, std::uint32_t> bits = 0;
   if (text.size() != 2 * sizeof(Float) || !Number(text, bits, 16)) return false;
-  out = std::bit_cast<Float>(bits);
+  out = BitsAs<Float>(bits);
   return std::isfinite(out);
 }
 
