@@ -58,7 +58,7 @@ function(hb_test_suite name)
   endif()
   target_compile_definitions(${name} PRIVATE
     HB_BIN_DIR="${CMAKE_BINARY_DIR}/bin" HB_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work"
-    HB_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
+    HB_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
   if(HB_TSAN AND NOT S_THREADS)
     return()
   endif()

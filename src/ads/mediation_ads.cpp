@@ -23,6 +23,12 @@ void MediationAds::Start() {
   if (isOpenAd) Init();
 }
 
+void MediationAds::Update() {
+  // Dropped by the SDK (expired) or shown by another controller: load again.
+  if (video_ == Video::Cached && !sdk().rewardedVideo().IsReady(videoId_)) loadVideo();
+  if (retryAt_ >= 0 && engine::Time::realtimeSinceStartup() >= retryAt_) loadVideo();
+}
+
 void MediationAds::Init() {
   AdsSDKBase::Init();
   SdkManager* manager = SdkManager::Instance;
@@ -34,15 +40,38 @@ void MediationAds::Init() {
     }
   }
   sdk().SetLogDebug(isDebug);
-  sdk().Init(appID, appKey);
+  initState_ = InitState::UnderWay;
+  std::weak_ptr<char> alive = alive_;
+  sdk().Init(appID, appKey, [this, alive](const mediation::InitResult& result) {
+    if (alive.lock()) OnInitialised(result);
+  });
   if (isDebug) Status("初始化 SDK");
+}
+
+void MediationAds::OnInitialised(const mediation::InitResult& result) {
+  initState_ = InitState::Done;
+  if (!result.success) Status("SDK 初始化失败 " + result.reason);
+  if (isDebug) DebugMessage(result.success ? "SDK 初始化完成" : "SDK 初始化失败 " + result.reason);
+  // A failed Init lets the loads fail with the SDK's own error event.
+  std::vector<std::function<void()>> loads = std::move(loadsAfterInit_);
+  loadsAfterInit_.clear();
+  for (const std::function<void()>& load : loads) load();
+}
+
+void MediationAds::WhenInitialised(std::function<void()> load) {
+  if (initState_ == InitState::UnderWay) {
+    loadsAfterInit_.push_back(std::move(load));
+  } else {
+    load();
+  }
 }
 
 void MediationAds::Attach(mediation::AdEventSource& source, Handler handler, PendingShow* show,
                           bool ends) {
   std::weak_ptr<char> alive = alive_;
-  source.Subscribe([this, alive, handler, show, ends](const mediation::AdSender& sender,
-                                                      const mediation::AdEvent& e) {
+  subscriptions_.push_back(source.Subscribe([this, alive, handler, show, ends](
+                                                const mediation::AdSender& sender,
+                                                const mediation::AdEvent& e) {
     engine::MainThread::Post([this, alive, handler, show, ends, sender, e] {
       if (!alive.lock()) return;
       if (show) {
@@ -51,16 +80,19 @@ void MediationAds::Attach(mediation::AdEventSource& source, Handler handler, Pen
       }
       (this->*handler)(sender, e);
     });
-  });
+  }));
 }
 
-void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow& show) {
+void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow& show,
+                                  bool manual) {
   ++show.subscriptions;
-  Attach(events.onAdLoad, &MediationAds::onAdLoad);
-  Attach(events.onAdLoadFail, &MediationAds::onAdLoadFail);
+  Attach(events.onAdLoad, manual ? &MediationAds::onVideoLoad : &MediationAds::onAdLoad);
+  Attach(events.onAdLoadFail,
+         manual ? &MediationAds::onVideoLoadFail : &MediationAds::onAdLoadFail);
   Attach(events.onAdVideoStart, &MediationAds::onAdVideoStartEvent);
   Attach(events.onAdVideoEnd, &MediationAds::onAdVideoEndEvent);
-  Attach(events.onAdVideoFail, &MediationAds::onAdVideoPlayFail, &show, true);
+  Attach(events.onAdVideoFail,
+         manual ? &MediationAds::onVideoPlayFail : &MediationAds::onAdVideoPlayFail, &show, true);
   Attach(events.onAdClick, &MediationAds::onAdClick);
   Attach(events.onReward, &MediationAds::onReward, &show);
   Attach(events.onAdVideoClose, &MediationAds::onAdVideoClosedEvent, &show, true);
@@ -69,7 +101,7 @@ void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow
 void MediationAds::SubscribeManualOnce() {
   if (!isFirstInit) return;
   isFirstInit = false;
-  AttachRewarded(sdk().rewardedVideo().events(), manualShow_);
+  AttachRewarded(sdk().rewardedVideo().events(), manualShow_, true);
 }
 
 bool MediationAds::IsVideoReady() {
@@ -80,7 +112,12 @@ void MediationAds::loadVideo() {
   if (!isOpenAd) return;
   Status("加载中");
   SubscribeManualOnce();
-  sdk().rewardedVideo().Load(mPlacementId_rewardvideo, UserExtras());
+  video_ = Video::Loading;
+  videoId_ = mPlacementId_rewardvideo;
+  retryAt_ = -1;
+  WhenInitialised([this, id = mPlacementId_rewardvideo] {
+    sdk().rewardedVideo().Load(id, UserExtras());
+  });
 }
 
 void MediationAds::showVideo() {
@@ -89,6 +126,7 @@ void MediationAds::showVideo() {
   engine::Log::Info("Developer show video....");
   SubscribeManualOnce();  // another controller may have loaded the video
   manualShow_.reports += manualShow_.subscriptions;
+  if (videoId_ == mPlacementId_rewardvideo) video_ = Video::None;  // the show takes it
   sdk().rewardedVideo().Show(mPlacementId_rewardvideo);
 }
 
@@ -99,7 +137,9 @@ bool MediationAds::IsAutoVideoReady() {
 void MediationAds::ShowAutoVideoAd() {
   DebugMessage(" ShowAutoAd " + mPlacementId_rewardvideo);
   // Another controller may have added the placement; the close is ours to report.
-  if (autoShow_.subscriptions == 0) AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_);
+  if (autoShow_.subscriptions == 0) {
+    AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_, false);
+  }
   autoShow_.reports += autoShow_.subscriptions;
   sdk().autoRewardedVideo().Show(mPlacementId_rewardvideo);
 }
@@ -111,8 +151,12 @@ void MediationAds::SetAutoLoadVideoExtra() {
 
 void MediationAds::AddAutoLoadAdPlacementID() {
   DebugMessage(" AddAutoLoadAdPlacementID " + mPlacementId_rewardvideo);
-  AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_);
-  sdk().autoRewardedVideo().AddPlacements({mPlacementId_rewardvideo});
+  // Once: a copy per call would report every close once more (a continue each).
+  if (autoShow_.subscriptions == 0) {
+    AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_, false);
+  }
+  WhenInitialised(
+      [this, id = mPlacementId_rewardvideo] { sdk().autoRewardedVideo().AddPlacements({id}); });
 }
 
 void MediationAds::LoadAutoVideo() {
@@ -147,7 +191,7 @@ void MediationAds::AddAutoLoadAdPlacementID(const std::string& PlacementID) {
   Attach(events.onAdVideoStart, &MediationAds::startVideoPlayback);
   Attach(events.onAdVideoEnd, &MediationAds::endVideoPlayback);
   Attach(events.onAdVideoFail, &MediationAds::failVideoPlayback);
-  sdk().autoInterstitial().AddPlacements({PlacementID});
+  WhenInitialised([this, PlacementID] { sdk().autoInterstitial().AddPlacements({PlacementID}); });
 }
 
 bool MediationAds::IsInterstAdReady(const std::string& PlacementID) {
@@ -187,7 +231,7 @@ void MediationAds::loadBannerAd() {
       {mediation::kInlineAdaptiveWidthKey, static_cast<long long>(width)},
       {mediation::kInlineAdaptiveOrientationKey, mediation::kOrientationCurrent},
   };
-  sdk().banner().Load(mPlacementId_banner, extras);
+  WhenInitialised([this, id = mPlacementId_banner, extras] { sdk().banner().Load(id, extras); });
 }
 
 void MediationAds::ShowBannerAd() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,7 +19,8 @@ class Text;
 // video it showed to the ad manager. Also auto-loading interstitials, a
 // banner, a one-line status and an ad-information message. The SDK raises its
 // events on its own thread; every handler here runs on the main thread, handed
-// over through the engine's queue.
+// over through the engine's queue. The loads asked for while the SDK's Init is
+// under way start from its completion callback.
 class MediationAds : public AdsSDKBase {
  public:
   bool isOpenAd = false;       // the SDK is initialised and manual videos work only when set
@@ -32,12 +34,17 @@ class MediationAds : public AdsSDKBase {
   std::string mPlacementId_fullscreen;
   std::string mPlacementId_interstitial;
   std::string mPlacementId_banner;
+  // A failed manual load is tried again after retryDelay seconds of real time, the wait
+  // doubling up to retryDelayCeiling (the ad configuration's values).
+  double retryDelay = 2;
+  double retryDelayCeiling = 60;
   bool isLoaded = false;
   std::string msg;          // the last debug message
   bool isFirstInit = true;  // the manual rewarded events are not subscribed yet
   std::ostringstream sb;    // the ad-information message, reused
 
   void Start() override;
+  void Update() override;  // retries a failed manual load, reloads an expired video
   void Init() override;
 
   // Manual rewarded video.
@@ -49,7 +56,7 @@ class MediationAds : public AdsSDKBase {
   bool IsAutoVideoReady();
   void ShowAutoVideoAd();
   void SetAutoLoadVideoExtra();
-  void AddAutoLoadAdPlacementID();  // subscribes its handlers again on every call
+  void AddAutoLoadAdPlacementID();  // subscribes its handlers at the first call only
   void LoadAutoVideo();
 
   // Auto-loading interstitials: the full-screen placement, then the
@@ -69,6 +76,7 @@ class MediationAds : public AdsSDKBase {
 
  private:
   using Handler = void (MediationAds::*)(const mediation::AdSender&, const mediation::AdEvent&);
+  enum class InitState { NotAsked, UnderWay, Done };
 
   // A rewarded facility's events are heard by every controller subscribed to
   // it; its reward, play failure and close belong to the controller that asked
@@ -81,12 +89,16 @@ class MediationAds : public AdsSDKBase {
   };
 
   mediation::Sdk& sdk();
+  // LOAD runs now, or from the Init callback while Init is under way.
+  void WhenInitialised(std::function<void()> load);
+  void OnInitialised(const mediation::InitResult& result);
   // Subscribes HANDLER to SOURCE; each raise runs it on the main thread while
   // this lives. With SHOW, only while that show owes reports; an ENDS event
   // settles one of them.
   void Attach(mediation::AdEventSource& source, Handler handler, PendingShow* show = nullptr,
               bool ends = false);
-  void AttachRewarded(mediation::RewardedEvents& events, PendingShow& show);
+  // MANUAL: the manual facility, whose loads and play failures this also follows.
+  void AttachRewarded(mediation::RewardedEvents& events, PendingShow& show, bool manual);
   void SubscribeManualOnce();  // the manual rewarded video's handlers, at the first need
   void SetAutoLoadExtra(const std::string& PlacementID);
   void AddAutoLoadAdPlacementID(const std::string& PlacementID);
@@ -122,6 +134,12 @@ class MediationAds : public AdsSDKBase {
   void onAdAutoRefresh(const mediation::AdSender& sender, const mediation::AdEvent& e);
   void onAdAutoRefreshFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
   void onAdCloseButtonTapped(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  // The manual video's own: its load followed, a failed load retried, a failed play reloaded
+  // when it took the video.
+  void onVideoLoad(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onVideoLoadFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onVideoPlayFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void ReportPlayFail(const mediation::AdEvent& e);  // to the ad manager's label and the log
 
   // The ad-information message.
   void ShowAdMessage(const mediation::AdEvent& e);
@@ -132,7 +150,18 @@ class MediationAds : public AdsSDKBase {
   PendingShow manualShow_;  // the manual rewarded video
   PendingShow autoShow_;    // the auto-loading rewarded video
 
+  // The manual video as far as this controller's loads go.
+  enum class Video { None, Loading, Cached };
+  Video video_ = Video::None;
+  std::string videoId_;   // the placement loading or cached
+  double retryWait_ = 0;  // the last retry's wait; 0 after a fill
+  double retryAt_ = -1;   // real time of the next retry; none while negative
+
+  InitState initState_ = InitState::NotAsked;
+  std::vector<std::function<void()>> loadsAfterInit_;
+
   // Alive while this component is: a posted handler that finds it gone does
   // nothing.
   std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+  std::vector<mediation::Subscription> subscriptions_;  // end with the controller
 };

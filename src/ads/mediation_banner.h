@@ -2,8 +2,11 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "mediation/ad_events.h"
+#include "mediation/ad_types.h"
 
 class WrapperLog;
 
@@ -20,6 +23,7 @@ class MediationBanner : public engine::Component {
   // The rectangle at y = screen height - 150 whatever HEIGHT is; a later call shows again.
   void ShowBannerBottom(int height);
   void ShowBannerTop();
+  void ShowBannerIn(const mediation::AdRect& rect);  // at RECT, every call
   void ShowBannerAd();
   void removeBannerAd();
   void hideBannerAd();
@@ -39,4 +43,5 @@ class MediationBanner : public engine::Component {
   static inline std::string pos;                     // nothing sets or reads it
   std::string mPlacementId_banner;
   std::shared_ptr<WrapperLog> log;  // msg and isDebug (set by no operation), shared with handlers
+  std::vector<mediation::Subscription> subscriptions;  // end with the wrapper
 };

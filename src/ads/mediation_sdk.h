@@ -1,7 +1,11 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "ads/ads_sdk_base.h"
+#include "mediation/ad_types.h"
+#include "mediation/sdk.h"
 
 class MediationRewardVideo;
 class MediationInterstitial;
@@ -22,6 +26,8 @@ class MediationSdk : public AdsSDKBase {
                std::string SplashVideoPosID, std::string BannerID, std::string NativeID);
 
   void Init() override;
+  // Init, and DONE on the main thread once the SDK reports how its Init ended.
+  void Init(mediation::InitCallback done);
   void OnDestroy() override;
 
   bool IsRewardAdReady() override;
@@ -53,6 +59,8 @@ class MediationSdk : public AdsSDKBase {
   void DisposeAds();  // forgets the rewarded wrapper
 
   bool isOpenSplash = false;  // look for a MediationSplash beside this in Init
+  // Where ShowBannerAd puts the banner, in screen pixels; empty: the bottom 150 pixels.
+  mediation::AdRect bannerRect;
 
   // The wrappers, for the scene and tests; none before Init.
   MediationRewardVideo* RewardVideo() const { return rewardVideo; }
@@ -79,4 +87,5 @@ class MediationSdk : public AdsSDKBase {
   std::string SplashVideoPosID;
   std::string BannerID;
   std::string NativeID;
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // for the Init callback
 };

@@ -42,8 +42,8 @@ nlohmann::json ReadJson(const fs::path& path) {
 }
 
 std::map<std::string, std::string> SanitizerSettings(const std::string& renderer) {
-  // From the source folder as configured: a compiler cache may give __FILE__ as a relative path.
-  fs::path suppressions = fs::path(HB_TEST_SOURCE_DIR) / "desktop" / "lsan.supp";
+  // From the folder CMake names: __FILE__ may be relative (a compiler cache rewrites it).
+  fs::path suppressions = fs::path(HB_TESTS_DIR) / "desktop" / "lsan.supp";
   return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
           {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
 }
