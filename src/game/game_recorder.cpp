@@ -3,8 +3,23 @@
 #include "engine/core/time.h"
 #include "engine/runtime/engine.h"
 
+namespace {
+
+constexpr std::size_t kEventRoom = 4096;  // minutes of four players' taps
+
+}  // namespace
+
+// The last game's room for taps and steps is kept, so that a game records without allocating
+// until it outgrows that.
 void GameRecorder::Begin(int players, const std::vector<ZhuZiController*>& spawners) {
+  std::vector<GameRecording::Event> events = std::move(recording_.events);
+  std::vector<GameRecording::StepRun> steps = std::move(recording_.steps);
+  events.clear();
+  events.reserve(kEventRoom);
+  steps.clear();
   recording_ = {};
+  recording_.events = std::move(events);
+  recording_.steps = std::move(steps);
   recording_.random = engine::Random::Tell();
   recording_.players = players;
   recording_.fixedAccumulator = engine::Engine::Current().fixedAccumulator();
