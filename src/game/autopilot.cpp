@@ -12,6 +12,7 @@
 #include "engine/platform/launch_config.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
+#include "game/game_pause.h"
 #include "game/zhu_zi_controller.h"
 #include "game/zhu_zi_script.h"
 
@@ -61,6 +62,7 @@ void Autopilot::LateUpdate() {
   }
   GameMananger* gm = GameMananger::instance;
   if (!engine::LaunchConfig::Current().autopilot || !gm || !gm->isGameReady) return;
+  if (GamePause::IsPaused()) return;  // the player goes on
   const float height = static_cast<float>(engine::Screen::height()) * kTapHeight;
   if (!gm->isGameStart) {
     Tap({static_cast<float>(gm->ctrlWidth) / 2, height});

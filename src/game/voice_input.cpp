@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
+#include "game/game_pause.h"
 #include "ui/voice_ui.h"
 
 namespace {
@@ -52,6 +53,6 @@ void VoiceInput::SetListening(bool on) {
 
 void VoiceInput::Heard() {
   lastFlap_ = engine::Time::time();
-  if (gameMananger->isGameStart) gameMananger->microBird->Up();
+  if (gameMananger->isGameStart && !GamePause::IsPaused()) gameMananger->microBird->Up();
   if (voiceUI) voiceUI->UpdateUI();
 }

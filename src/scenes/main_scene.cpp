@@ -13,6 +13,7 @@
 #include "scenes/main_menu_link.h"
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/pause_screen.h"
 #include "scenes/point_lane.h"
 
 namespace {
@@ -53,6 +54,7 @@ void BuildMainScene(engine::Scene& scene) {
   auto& gm = scene.Create("GameMananger").AddComponent<GameMananger>();
   MainScreens screens = BuildMainScreens(scene, gm);
   Wire(gm, world, screens);
+  gm.pause = &BuildPause(scene, *screens.canvas, [&gm] { return gm.isGameStart; });
   BuildSettings(scene, *screens.canvas, gm, manager);
   BuildAdPlacements(scene, gm, screens);
   BuildPointLane(scene, gm);

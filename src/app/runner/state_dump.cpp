@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_rect.h"
+#include "game/game_pause.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ json StateDump(const engine::Scene& scene) {
       {"timeScale", Tidy(engine::Time::timeScale())},
       {"masterVolume", Tidy(engine::AudioListener::volume())},
       {"viewport", RectJson(engine::Letterbox::Area())},
+      {"paused", GamePause::IsPaused()},
       {"prefs", PrefsJson()},
       {"ads", AdsDump()},
       {"objects", std::move(objects)},
