@@ -37,6 +37,7 @@ class ClassicAds : public ClassicTest {
     listener = engine::Log::AddListener([this](const std::string& line) { lines.push_back(line); });
     engine::Prefs::SetString("DiyAdId", kTyped);  // the ad manager reads it at its start-up
     Load("Classic");
+    StartLevel();
   }
   void TearDown() override {
     engine::Log::RemoveListener(listener);
@@ -65,15 +66,15 @@ TEST_F(ClassicAds, RewardedVideoWatchedToItsEndContinuesThePlayerAndOneClosedEar
   for (const Case& c : cases) {
     SCOPED_TRACE(c.continues ? "watched" : "closed early");
     Load("Classic");
-    engine::Time::SetTimeScale(1);  // as the menu leaves it
+    StartLevel();
     sdk->SetViewerMode(c.viewer);
     GameManager::score = 4;
-    body().gravityScale = 0;  // it stays where the continue puts it
     GameOverWithAVideoReady();
     player().PlayAd();
     Seconds(18);  // the video, its close and the second's wait
     EXPECT_EQ(player().dead, !c.continues);
-    EXPECT_EQ(engine::Time::timeScale(), c.continues ? 1 : 0);
+    EXPECT_EQ(player().pause->paused(), c.continues) << "back, waiting for the player's tap";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_EQ(GameManager::score, 4);
   }
 }
@@ -113,6 +114,7 @@ TEST_F(ClassicAds, AfterTheLevelTheMainScenesContinueVideoReachesItsGameOnce) {
   MediationAds& mainAds = *SdkManager::Instance->mediationAds;
   GameMananger::instance->PlayBtnClick();
   Load("Classic");
+  StartLevel();
   ASSERT_FALSE(facade().HasAutoRewardAdReady());
   engine::GameObject& obstacle = TriggerAtPlayer("Finish");
   Frames(2);

@@ -34,10 +34,13 @@ TEST_F(ClassicRun, TapInTheSkyJumpsWithTheFlameAndATapOnTheSoundToggleDoesNot) {
   EXPECT_TRUE(NoErrors()) << Log();
 }
 
+// The level starts at its first tap (0.1 s); the player then falls to the ground.
+constexpr const char* kStart = "0.1 tap 500 300\n";
+
 TEST_F(ClassicRun, FallToTheGroundFreezesTheLevelAndContinueBringsThePlayerBack) {
-  const char* script =
-      "2.0 dump @over.json\n2.5 click ContinueButton\n3.4 dump @waiting.json\n"
-      "3.545 dump @back.json\n";
+  const std::string script = std::string(kStart) +
+                             "2.0 dump @over.json\n2.5 click ContinueButton\n3.4 dump @waiting.json\n"
+                             "3.545 dump @back.json\n3.7 tap 500 300\n3.75 dump @going.json\n";
   ASSERT_EQ(RunHere(script, {"--scene", "Classic", "--seconds", "4"}), 0) << err;
   json over = Dump("over.json");
   EXPECT_EQ(over["timeScale"], 0);
@@ -45,15 +48,21 @@ TEST_F(ClassicRun, FallToTheGroundFreezesTheLevelAndContinueBringsThePlayerBack)
   EXPECT_TRUE(Object(over, "SimpleSdkManager")["active"]);
   EXPECT_TRUE(Object(Dump("waiting.json"), "Canvas/gameover")["active"]);
   json back = Dump("back.json");
-  EXPECT_EQ(back["timeScale"], 1);
   EXPECT_FALSE(Object(back, "Canvas/gameover")["active"]);
   EXPECT_GT(Y(Object(back, "Player")), 0) << "at its start again";
+  EXPECT_TRUE(back["paused"]) << "waiting for the player";
+  EXPECT_EQ(back["timeScale"], 0);
+  EXPECT_TRUE(Object(back, "Canvas/TapToGoOn")["active"]);
+  json going = Dump("going.json");
+  EXPECT_FALSE(going["paused"]);
+  EXPECT_EQ(going["timeScale"], 1);
+  EXPECT_FALSE(Object(going, "Canvas/TapToGoOn")["active"]);
   EXPECT_TRUE(NoErrors()) << Log();
 }
 
 TEST_F(ClassicRun, BackButtonOpensTheMenuWithTheScoreScreenAndTheClockRunning) {
   WritePrefs(R"({"Score": 5})");
-  ASSERT_EQ(RunHere("2.0 click BackButton\n2.1 dump @menu.json\n",
+  ASSERT_EQ(RunHere(std::string(kStart) + "2.0 click BackButton\n2.1 dump @menu.json\n",
                     {"--scene", "Classic", "--seconds", "2.2"}),
             0)
       << err;
@@ -89,7 +98,7 @@ TEST_F(ClassicRun, RewardedVideoWatchedContinuesTheLevelAndOneClosedEarlyDoesNot
     const char* viewer;
     bool continues;
   } cases[] = {{"watch", true}, {"skip", false}};
-  std::string script = "2.0 click PlayAdButton\n";
+  std::string script = std::string(kStart) + "2.0 click PlayAdButton\n";
   for (double t = 17.9; t < 19.8; t += 0.45) script += std::to_string(t) + " tap " + kSky + "\n";
   script += "19.9 dump @end.json\n";
   for (const Case& c : cases) {
