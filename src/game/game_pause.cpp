@@ -79,12 +79,19 @@ void GamePause::Update() {
 
 void GamePause::OnApplicationFocus(bool hasFocus) {
   focusLost_ = !hasFocus;
-  if (!hasFocus) Pause();
-  else if (!away()) Back();
+  Away(!hasFocus);
 }
 
 void GamePause::OnApplicationPause(bool pauseStatus) {
   appPaused_ = pauseStatus;
-  if (pauseStatus) Pause();
-  else if (!away()) Back();
+  Away(pauseStatus);
+}
+
+// Gone: a running game pauses. Back, from the last place the player was away: the hint.
+void GamePause::Away(bool gone) {
+  if (gone) {
+    Pause();
+  } else if (!away()) {
+    Back();
+  }
 }

@@ -14,7 +14,7 @@ class GameObject;
 // on at time scale 1. The scene's controller asks it first about each frame's presses.
 class GamePause : public engine::Component {
  public:
-  std::function<bool()> isPlaying;  // a game runs that a pause may hold
+  std::function<bool()> isPlaying;            // a game runs that a pause may hold
   engine::GameObject* hint = nullptr;         // "tap to go on"
   engine::GameObject* pauseButton = nullptr;  // shown while a game runs unpaused
 
@@ -41,12 +41,12 @@ class GamePause : public engine::Component {
  private:
   bool away() const { return focusLost_ || appPaused_; }
   bool playing() const { return isPlaying && isPlaying(); }
+  void Away(bool gone);
   void Back();  // the player is back while paused: the hint shows from now
-  void ShowButton();
 
   bool paused_ = false;
-  bool focusLost_ = false;   // the application has lost the focus
-  bool appPaused_ = false;   // the application is paused (in the background, minimised)
+  bool focusLost_ = false;     // the application has lost the focus
+  bool appPaused_ = false;     // the application is paused (in the background, minimised)
   long long shownFrame_ = -1;  // the frame in which the player could first see the hint
   long long wentOnFrame_ = -1;
 };

@@ -129,7 +129,10 @@ TEST_F(PauseTest, PauseButtonAndPauseKeyHoldTheGameWithTheHintAtOnce) {
     std::function<void()> pause;
   } cases[] = {
       {"button", [this] { pause().pauseButton->GetComponent<engine::Button>()->onClick.Invoke(); }},
-      {"key", [] { engine::Input::Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::Pause}); }},
+      {"key",
+       [] {
+         engine::Input::Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::Pause});
+       }},
   };
   RunATwoBirdGame();
   for (const Case& c : cases) {
