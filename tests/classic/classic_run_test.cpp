@@ -92,6 +92,40 @@ TEST_F(ClassicRun, MainMenuReachesTheClassicSetAndItsButtonsOpenTheLevels) {
   EXPECT_TRUE(NoErrors()) << Log();
 }
 
+// The level stands until its first tap; a running level pauses when the player is away.
+TEST_F(ClassicRun, TheLevelWaitsForItsFirstTapAndHoldsWhileThePlayerIsAway) {
+  const char* script =
+      "1 dump @ready.json\n2 dump @stillReady.json\n2.5 tap 500 300\n3 tap 500 300\n"
+      "3.45 tap 500 300\n3.9 tap 500 300\n4 dump @running.json\n"
+      "4.1 focus out\n4.2 dump @away.json\n4.6 focus in\n4.7 dump @back.json\n"
+      "4.8 tap 500 300\n4.85 dump @gone.json\n";
+  ASSERT_EQ(RunHere(script, {"--scene", "Classic", "--seconds", "5"}), 0) << err;
+  const json ready = Dump("ready.json"), still = Dump("stillReady.json");
+  for (const json* d : {&ready, &still}) {
+    EXPECT_EQ((*d)["timeScale"], 0);
+    EXPECT_FALSE((*d)["paused"]) << "a ready level is not paused";
+    EXPECT_TRUE(Object(*d, "Canvas/readyHint")["active"]);
+    EXPECT_TRUE(ObjectsNamed(*d, "Obstacles").empty());
+  }
+  EXPECT_EQ(Y(Object(ready, "Player")), Y(Object(still, "Player")));
+  const json running = Dump("running.json");
+  EXPECT_EQ(running["timeScale"], 1);
+  EXPECT_FALSE(Object(running, "Canvas/readyHint")["active"]);
+  EXPECT_FALSE(ObjectsNamed(running, "Obstacles").empty()) << "spawning since the tap";
+  const json away = Dump("away.json"), back = Dump("back.json"), gone = Dump("gone.json");
+  EXPECT_TRUE(away["paused"]);
+  EXPECT_FALSE(Object(away, "Canvas/TapToGoOn")["active"]);
+  EXPECT_TRUE(back["paused"]);
+  EXPECT_TRUE(Object(back, "Canvas/TapToGoOn")["active"]);
+  EXPECT_EQ(away["time"], back["time"]);
+  EXPECT_EQ(Y(Object(away, "Player")), Y(Object(back, "Player")));
+  EXPECT_FALSE(gone["paused"]);
+  EXPECT_EQ(gone["timeScale"], 1);
+  EXPECT_LE(VelocityY(Object(gone, "Player")), VelocityY(Object(back, "Player")))
+      << "going on is no jump";
+  EXPECT_TRUE(NoErrors()) << Log();
+}
+
 // The player is kept aloft by taps after the continue; taps while it is down do nothing.
 TEST_F(ClassicRun, RewardedVideoWatchedContinuesTheLevelAndOneClosedEarlyDoesNot) {
   struct Case {
