@@ -34,7 +34,7 @@ engine::GameObject& BuildButton(engine::Scene& scene, engine::GameObject& canvas
 // Words only: a press anywhere reaches the game, which goes on.
 engine::GameObject& BuildHint(engine::Scene& scene, engine::GameObject& canvas) {
   engine::GameObject& hint = UiObject(scene, canvas, "TapToGoOn", {}, kFullScreen);
-  Label(scene, hint, "tapToGoOnText", "tap to go on", {0, 120}, 44).outline = kOutline;
+  Label(scene, hint, "tapToGoOnText", "tap to go on", {0, 200}, 44).outline = kOutline;
   hint.SetActive(false);
   return hint;
 }
