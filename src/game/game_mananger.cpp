@@ -58,9 +58,17 @@ void GameMananger::Start() {
   backgroundScroller = FindOn<BackgroundScroller>(scene, "Background");
   engine::GameObject* ground = scene.Find("Ground");
   groundScroller = ground ? ground->GetComponentInChildren<BackgroundScroller>() : nullptr;
+  for (engine::GameObject* object : scene.objects()) {
+    if (auto* spawner = object->GetComponent<ZhuZiController>()) spawners_.push_back(spawner);
+  }
   StartScrollers();
   LoadModel();
   InitAd();
+  ShowReplayButton();
+  if (startupReplay) {
+    PlayRecording(std::move(*startupReplay));
+    startupReplay.reset();
+  }
 }
 
 // Every pointer that went down in this frame flaps the bird of its own strip, so players
@@ -68,6 +76,13 @@ void GameMananger::Start() {
 // frame that pressed Play came before it and do not start the game. While the game is paused
 // the presses are the pause's: the one that goes on flaps no bird.
 void GameMananger::Update() {
+  recorder_.CatchUp();
+  if (pendingReplay_) StartPendingReplay();
+  if (replaying) {  // the recording flaps; the players watch
+    playback_.ApplyFlaps([this](const GameRecording::Event& e) { ApplyReplayed(e); });
+    if (playback_.finished() && !isGameStart) playback_.End();
+    return;
+  }
   if (!isGameReady || engine::Time::frameCount() == readyFrame_) return;
   if (pause && pause->TakesPresses()) return;
   for (const engine::PointerPress& press : engine::Input::pointerDowns()) {
@@ -85,6 +100,7 @@ void GameMananger::TapStrip(float pointerX) {
   const int x = std::max(0, static_cast<int>(pointerX));  // left of the screen: the first strip
   const int strip = ctrlWidth > 0 ? x / ctrlWidth : 0;
   const int index = std::min(strip, static_cast<int>(birds.size()) - 1);
+  recorder_.Flap(index);
   birds[static_cast<std::size_t>(index)]->Fly();
 }
 
@@ -96,6 +112,7 @@ void GameMananger::FirstTap() {
   }
   isGameStart = true;
   if (zhuZiController) zhuZiController->StartMove();
+  if (!replaying) recorder_.Begin(playerCount, spawners_);
 }
 
 void GameMananger::PlayBtnClick() {
@@ -110,6 +127,8 @@ void GameMananger::PlayBtnClick() {
   isGameReady = true;
   readyFrame_ = engine::Time::frameCount();
   ctrlWidth = engine::Screen::width() / playerCount;
+  ResetPlayerScores();
+  if (replaying) return;  // a replay touches no ad
   if (SdkManager::Instance && SdkManager::Instance->isTapTap) {
     SdkManager::Instance->LoadAutoRewardAd();
   }
@@ -123,6 +142,13 @@ void GameMananger::InitGame() {
   Tools::Ins().HideUI(overPanel);
   isGameReady = false;
   isGameStart = false;
+  recorder_.End();
+  playback_.End();
+  if (replaying) playerCount = playersBeforeReplay_;
+  replaying = false;
+  SetActive(replayMark, false);
+  SetActive(ContinueButton, true);
+  ShowReplayButton();
   if (zhuZiController) zhuZiController->ReleaseZhuZi();
   // A restart brings every bird back to the rest of a fresh scene, whatever it was doing: a bird
   // still falling off a pillar would otherwise fall on in the menu and spoil the next game, and
@@ -133,6 +159,7 @@ void GameMananger::InitGame() {
   }
   UpdatePlayerCountUI();
   if (scoreText) scoreText->text = std::to_string(0);
+  ResetPlayerScores();
 }
 
 void GameMananger::ReStart() { InitGame(); }
@@ -156,11 +183,16 @@ void GameMananger::GameOver() {
   Tools::Ins().ShowUI(overPanel);
   const int now = ParseScore(scoreText);
   if (Medal) Medal->gameObject().SetActive(false);
-  if (engine::Prefs::GetInt("bestScore", 0) < now) {
+  ShowWinner();
+  if (replaying) {  // a replay keeps no score
+    SetActive(NewScore, false);
+  } else if (engine::Prefs::GetInt("bestScore", 0) < now) {
     engine::Prefs::SetInt("bestScore", now);
+    EndOfRecordedGame(now, true);
     engine::Prefs::Save();
     SetActive(NewScore, true);
   } else {
+    EndOfRecordedGame(now, false);
     SetActive(NewScore, false);
   }
   ShowBestScore(now);
@@ -180,6 +212,7 @@ void GameMananger::StopMove() {
 }
 
 void GameMananger::GoonGame() {
+  recorder_.Continue();
   Tools::Ins().HideUI(overPanel);
   if (setPanel) Tools::Ins().HideUI(&setPanel->gameObject());
   for (int i = 0; i < playerCount; ++i) birds[static_cast<std::size_t>(i)]->Relive();
@@ -187,8 +220,9 @@ void GameMananger::GoonGame() {
   if (zhuZiController) zhuZiController->StartMove();
   isGameReady = true;
   isGameStart = true;
-  // A continue that ran on at once would lose the birds before the player is ready.
-  if (pause) pause->Hold();
+  // A continue that ran on at once would lose the birds before the player is ready; a replayed
+  // one goes on as the recording does.
+  if (pause && !replaying) pause->Hold();
 }
 
 bool GameMananger::IsAllDie() const { return LiveCount() == 0; }

@@ -6,7 +6,6 @@
 #include "engine/prefs/prefs_store.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
-#include "game/game_pause.h"
 #include "ui/voice_ui.h"
 
 namespace {
@@ -53,6 +52,6 @@ void VoiceInput::SetListening(bool on) {
 
 void VoiceInput::Heard() {
   lastFlap_ = engine::Time::time();
-  if (gameMananger->isGameStart && !GamePause::IsPaused()) gameMananger->microBird->Up();
+  gameMananger->VoiceUp();
   if (voiceUI) voiceUI->UpdateUI();
 }

@@ -32,6 +32,11 @@ void Wire(GameMananger& gm, const MainWorld& world, const MainScreens& screens) 
   gm.infomationText = screens.infomationText;
   gm.NewScore = screens.NewScore;
   gm.Medal = screens.Medal;
+  gm.WinnerText = screens.WinnerText;
+  gm.playerScoreTexts = screens.playerScoreTexts;
+  gm.ReplayButton = screens.ReplayButton;
+  gm.ContinueButton = screens.ContinueButton;
+  gm.replayMark = screens.replayMark;
   gm.medals = {main_scene_art::Sprite("medal")};
   for (BirdFly* bird : world.birds) bird->gameMananger = &gm;
   world.spawner->gm = &gm;
@@ -54,7 +59,9 @@ void BuildMainScene(engine::Scene& scene) {
   auto& gm = scene.Create("GameMananger").AddComponent<GameMananger>();
   MainScreens screens = BuildMainScreens(scene, gm);
   Wire(gm, world, screens);
-  gm.pause = &BuildPause(scene, *screens.canvas, [&gm] { return gm.isGameStart; });
+  // A replay is watched, not played: it does not pause.
+  gm.pause =
+      &BuildPause(scene, *screens.canvas, [&gm] { return gm.isGameStart && !gm.replaying; });
   BuildSettings(scene, *screens.canvas, gm, manager);
   BuildAdPlacements(scene, gm, screens);
   BuildPointLane(scene, gm);

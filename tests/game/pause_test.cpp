@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_pause.h"
@@ -51,7 +52,9 @@ class PauseTest : public MainSceneTest {
   void ExpectHeld(double seconds) {
     const std::vector<std::string> before = World(scene());
     const double time = engine::Time::time();
+    const std::size_t tweens = engine::Tweens::ActiveCount();
     Seconds(seconds);
+    EXPECT_LE(engine::Tweens::ActiveCount(), tweens) << "none piles up";
     EXPECT_TRUE(pause().paused());
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_EQ(engine::Time::time(), time);
