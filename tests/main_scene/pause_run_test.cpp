@@ -85,5 +85,37 @@ TEST_F(ScriptedRun, TheBackKeyStillQuitsARunningOrPausedGame) {
   }
 }
 
+// A paused game is recorded without its standstill: the best game, paused for four seconds,
+// plays back to the same points, and that much sooner.
+TEST_F(ScriptedRun, APausedGameReplaysWithoutItsPause) {
+  WritePrefs(R"({"model": 3})");
+  auto name = [](int i) { return std::string(i < 10 ? "d0" : "d") + std::to_string(i); };
+  std::string script =
+      "1 click PlayButton\n5 focus out\n8 focus in\n9 tap 270 300\n20 autopilot off\n";
+  for (int i = 0; i < 20; ++i) {
+    script += std::to_string(20 + i * 0.5) + " dump " + path(name(i)) + "\n";
+  }
+  ASSERT_EQ(Run(script, {"--autopilot", "--seed", "7", "--seconds", "30"}), 0) << err;
+  double over = 0;
+  for (int i = 0; i < 20 && over == 0; ++i) {
+    const json d = File(name(i));
+    if (Object(d, "Canvas/overPanel")["active"]) over = d["realtime"];
+  }
+  ASSERT_GT(over, 20) << "the game ended after the autopilot let go";
+  const json played = Dump();
+  const json stored = File("prefs.json");
+  ASSERT_TRUE(stored["bestReplay"].is_string());
+
+  WritePrefs(stored.dump());
+  const double sooner = over - 4 + 1;  // the pause left out, with a second to spare
+  ASSERT_EQ(Run("1 click ReplayButton\n", {"--seconds", std::to_string(sooner)}), 0) << err;
+  const json replayed = Dump();
+  EXPECT_FALSE(replayed["paused"]);
+  EXPECT_TRUE(Object(replayed, "Canvas/overPanel")["active"]) << "over by " << sooner << " s";
+  EXPECT_EQ(replayed["playerScores"], played["playerScores"]);
+  EXPECT_EQ(Object(replayed, "Canvas/overPanel/nowScoreText")["text"],
+            Object(played, "Canvas/overPanel/nowScoreText")["text"]);
+}
+
 }  // namespace
 }  // namespace main_scene_test
