@@ -63,6 +63,7 @@ void BuildMainScene(engine::Scene& scene) {
   gm.pause =
       &BuildPause(scene, *screens.canvas, [&gm] { return gm.isGameStart && !gm.replaying; });
   BuildSettings(scene, *screens.canvas, gm, manager);
+  BuildConsent(scene, screens);
   BuildAdPlacements(scene, gm, screens);
   BuildPointLane(scene, gm);
   AddClassicMenuButton(scene);
