@@ -1,10 +1,12 @@
 // The pause of a running main-scene game: away, the pause button and key, a continue; what stands
 // still while it holds, and the tap that goes on.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/main_thread.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
@@ -234,6 +236,108 @@ TEST_F(PauseTest, PanelsFadeWhileTheGameIsPaused) {
   Seconds(0.6);
   EXPECT_FALSE(gm().overPanel->activeSelf());
   EXPECT_TRUE(pause().paused());
+}
+
+// The pillar pairs and points on the field, where they stand, in order; the idle ones of the
+// pools, far right, wherever a game leaves them.
+std::vector<std::string> Field(engine::Scene& scene) {
+  std::vector<std::string> field;
+  for (engine::GameObject* o : scene.objects()) {
+    const engine::Transform* parent = o->transform().parent();
+    if (!parent || !o->activeInHierarchy()) continue;
+    const std::string& lane = parent->gameObject().name;
+    const engine::Vector3 p = o->transform().position();
+    if ((lane != "ZhuZis" && lane != "Points") || p.x > 20) continue;
+    field.push_back(lane + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+  }
+  std::sort(field.begin(), field.end());
+  return field;
+}
+
+class PauseReplayTest : public PauseTest {
+ protected:
+  // Frames until the game ends for the COUNTth time from now.
+  void RunToGameOver(int count) {
+    bool running = gm().isGameStart;
+    for (int i = 0; i < 6000 && count > 0; ++i) {
+      Frames(1);
+      if (running && !gm().isGameStart) --count;
+      running = gm().isGameStart;
+    }
+    ASSERT_EQ(count, 0);
+  }
+  struct Played {
+    std::vector<int> scores;
+    std::vector<std::string> field;
+    GameRecording recording;
+  };
+  // The autopilot plays on from a running game after AWAY, which may pause it, until the
+  // birds are let go; the game as it ended.
+  Played PlayOn(const std::function<void()>& away, int gameOvers) {
+    engine::LaunchConfig::Current().autopilot = true;
+    away();
+    Seconds(1);
+    engine::LaunchConfig::Current().autopilot = false;
+    RunToGameOver(gameOvers);
+    EXPECT_NE(gm().LastRecording(), nullptr);
+    return {gm().playerScores, Field(scene()), *gm().LastRecording()};
+  }
+  // Plays RECORDING back; the player looks away from it meanwhile.
+  void Replay(GameRecording recording, int gameOvers) {
+    gm().PlayRecording(std::move(recording));
+    Frames(30);
+    ASSERT_TRUE(gm().replaying);
+    engine_->Focus(false);
+    engine_->Pause(true);
+    Seconds(1);
+    EXPECT_FALSE(pause().paused()) << "a replay is watched, not played";
+    EXPECT_FALSE(GamePause::CanPause());
+    engine_->Pause(false);
+    engine_->Focus(true);
+    RunToGameOver(gameOvers);
+    EXPECT_FALSE(pause().paused());
+  }
+};
+
+// A game held while the player was away and on the pause button is recorded without its
+// standstills and plays back to the same points and the same field.
+TEST_F(PauseReplayTest, AGameWithPausesReplaysExactlyAndItsReplayTakesNoPause) {
+  RunATwoBirdGame();
+  const Played played = PlayOn(
+      [this] {
+        engine_->Focus(false);
+        Seconds(2);
+        engine_->Focus(true);
+        Frames(2);
+        Tap(10);
+        Seconds(2);
+        pause().Pause();
+        Seconds(1.5);
+        Tap(10);
+      },
+      1);
+  ASSERT_FALSE(played.field.empty());
+  Replay(played.recording, 1);
+  EXPECT_EQ(gm().playerScores, played.scores);
+  EXPECT_EQ(Field(scene()), played.field);
+}
+
+// The continue comes as the video's close does, through the main thread's queue, and holds the
+// game until the tap; the replay goes on at once, and to the same points.
+TEST_F(PauseReplayTest, AGameWithAHeldContinueReplaysToTheSamePoints) {
+  RunATwoBirdGame();
+  RunToGameOver(1);
+  const Played played = PlayOn(
+      [this] {
+        engine::MainThread::Post([this] { gm().GoonGame(); });
+        Seconds(1.5);
+        ASSERT_TRUE(pause().paused());
+        Tap(10);
+        Seconds(2);
+      },
+      1);
+  Replay(played.recording, 2);
+  EXPECT_EQ(gm().playerScores, played.scores);
 }
 
 }  // namespace

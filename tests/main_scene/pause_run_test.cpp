@@ -72,6 +72,27 @@ INSTANTIATE_TEST_SUITE_P(Paths, PauseRun,
                                            PauseCase{"PauseButton", "click PauseButton", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Presses on controls are theirs, paused or not: the press on the pause button flaps no bird,
+// and one on the sound button while paused mutes and does not go on.
+TEST_F(ScriptedRun, ThePauseButtonFlapsNoBirdAndAControlPressedWhilePausedKeepsThePause) {
+  WritePrefs(R"({"model": 1})");
+  const std::string script = InFolder(
+      "0.5 click PlayButton\n0.8 tap 270 300\n1.2 dump @before.json\n1.2 click PauseButton\n"
+      "1.3 dump @paused.json\n1.5 click SoundButton\n1.6 dump @sound.json\n"
+      "1.8 tap 270 300\n1.85 dump @gone.json\n",
+      {"before.json", "paused.json", "sound.json", "gone.json"});
+  ASSERT_EQ(Run(script, {"--seconds", "2"}), 0) << err;
+  const json before = Dump("before.json"), paused = Dump("paused.json"),
+             sound = Dump("sound.json"), gone = Dump("gone.json");
+  EXPECT_TRUE(paused["paused"]);
+  EXPECT_LE(VelocityY(Object(paused, "Bird0")), VelocityY(Object(before, "Bird0")))
+      << "the press on the pause button is the button's";
+  EXPECT_EQ(sound["prefs"]["Mute"], 1);
+  EXPECT_TRUE(sound["paused"]) << "the press on the sound button is the button's";
+  EXPECT_TRUE(Object(sound, "Canvas/TapToGoOn")["active"]);
+  EXPECT_FALSE(gone["paused"]);
+}
+
 TEST_F(ScriptedRun, TheBackKeyStillQuitsARunningOrPausedGame) {
   for (const char* before : {"", "2.5 pause\n2.6 resume\n"}) {
     SCOPED_TRACE(*before ? "paused" : "running");
