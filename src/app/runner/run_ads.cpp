@@ -1,10 +1,13 @@
 #include "app/runner/run_ads.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/letterbox.h"
+#include "engine/runtime/frame_start_hooks.h"
 #include "mediation/ad_config.h"
 #include "mediation/install.h"
 
@@ -28,20 +31,42 @@ std::unique_ptr<mediation::LocalSdk> MakeSdk(const RunOptions& options) {
   return std::make_unique<mediation::LocalSdk>(std::move(config), seed);
 }
 
+// Whole pixels of a view, its edges rounded.
+mediation::AdRect ScreenRect(const engine::Rect& r) {
+  const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+  return {x, y, static_cast<int>(std::lround(r.x + r.width)) - x,
+          static_cast<int>(std::lround(r.y + r.height)) - y, true};
+}
+
 }  // namespace
 
 RunAds::RunAds(const RunOptions& options, bool windowed) : sdk_(MakeSdk(options)) {
   sdk_->SetViewerMode(windowed ? mediation::ViewerMode::Person : options.adViewer);
-  sdk_->SetScreenSize(engine::Screen::width(), engine::Screen::height());
+  screenWidth_ = engine::Screen::width();
+  screenHeight_ = engine::Screen::height();
+  sdk_->SetScreenSize(screenWidth_, screenHeight_);
   mediation::Install(*sdk_);
   input_ = std::make_unique<AdInput>(*sdk_);
+  hook_ = engine::FrameStartHooks::Add([this](double) { FollowScreen(); });
   current = sdk_.get();
 }
 
 RunAds::~RunAds() {
+  engine::FrameStartHooks::Remove(hook_);
   current = nullptr;
   input_.reset();
   mediation::Uninstall(*sdk_);
 }
 
 mediation::LocalSdk* RunAds::Current() { return current; }
+
+void RunAds::FollowScreen() {
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  if (width == screenWidth_ && height == screenHeight_) return;
+  const engine::Rect from = engine::Letterbox::AreaIn(screenWidth_, screenHeight_);
+  const engine::Rect to = engine::Letterbox::Area();
+  screenWidth_ = width;
+  screenHeight_ = height;
+  sdk_->SetScreenSize(width, height);
+  sdk_->FitShownAds(ScreenRect(from), ScreenRect(to));
+}

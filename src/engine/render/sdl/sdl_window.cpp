@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sdl/screenshot.h"
@@ -48,7 +47,8 @@ SdlWindow::~SdlWindow() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(const std::string& title, int width, int height, std::string& problem) {
+bool SdlWindow::Open(const std::string& title, int width, int height, bool fullscreen,
+                     std::string& problem) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers only
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -59,8 +59,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
   }
   videoStarted_ = true;
   if (!ShowsOnAScreen(problem)) return false;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             height, flags);
   if (window_) renderer_ = CreateRenderer(window_);
   if (!renderer_) {
     problem = SDL_GetError();
@@ -69,6 +71,27 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   UpdateScreenSize();
   return true;
+}
+
+void SdlWindow::Resize(int width, int height) {
+  if (!window_) return;
+  SetFullscreen(false);
+  SDL_SetWindowSize(window_, width, height);
+  UpdateScreenSize();
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (!window_ || on == fullscreen()) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Error(std::string("cannot change to ") + (on ? "fullscreen" : "a window") + ": " +
+               SDL_GetError());
+  }
+  UpdateScreenSize();
+}
+
+bool SdlWindow::fullscreen() const {
+  if (!window_) return false;
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void SdlWindow::UpdateScreenSize() const {
