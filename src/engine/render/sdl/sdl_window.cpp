@@ -58,6 +58,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool fulls
     return false;
   }
   videoStarted_ = true;
+  windowedWidth_ = width;
+  windowedHeight_ = height;
   if (!ShowsOnAScreen(problem)) return false;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -82,10 +84,14 @@ void SdlWindow::Resize(int width, int height) {
 
 void SdlWindow::SetFullscreen(bool on) {
   if (!window_ || on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Error(std::string("cannot change to ") + (on ? "fullscreen" : "a window") + ": " +
                SDL_GetError());
   }
+  // Back in a window, at the size it had: a window manager restores it, but without one (a bare
+  // X server) the window would keep the display's size.
+  if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   UpdateScreenSize();
 }
 
@@ -96,7 +102,13 @@ bool SdlWindow::fullscreen() const {
 
 void SdlWindow::UpdateScreenSize() const {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) Screen::SetSize(width, height);
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  if (width != Screen::width() || height != Screen::height()) {
+    // The renderer may not have seen the change yet (a window made fullscreen before its first
+    // event): its view, and the clipping within it, would stay those of the old size.
+    SDL_RenderSetViewport(renderer_, nullptr);
+  }
+  Screen::SetSize(width, height);
 }
 
 float SdlWindow::pixelsPerWindowUnit() const {

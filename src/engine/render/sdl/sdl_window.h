@@ -46,6 +46,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool videoStarted_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before it went fullscreen
   std::string shotPath_;
 };
 
