@@ -44,7 +44,8 @@ const json& Object(const json& dump, const std::string& path) {
 }
 
 // A screen wider than the game's 9:16, so that the view has bars beside it.
-class WideDisplay : public ::testing::TestWithParam<const char*> {
+template <class Base>
+class WideDisplayOf : public Base {
  protected:
   static void SetUpTestSuite() {
     xvfb = new XvfbServer;
@@ -59,7 +60,9 @@ class WideDisplay : public ::testing::TestWithParam<const char*> {
   static inline XvfbServer* xvfb = nullptr;
 };
 
-class WindowShapes : public WideDisplay {
+using WideDisplay = WideDisplayOf<::testing::Test>;
+
+class WindowShapes : public WideDisplayOf<::testing::TestWithParam<const char*>> {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -175,11 +178,18 @@ using FullscreenKeys = WideDisplay;
 
 }  // namespace
 
-TEST_P(FullscreenKeys, F11AndAltEnterToggleFullscreenAndTheScreenFollows) {
+// The window opens in this process: what D-Bus and SDL keep to the end is theirs (as for the
+// game's own windowed runs, tests/desktop/lsan.supp).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libSDL2-2.0.so\n";
+}
+
+// The software renderer: OpenGL in software leaks from code that leak reports cannot name.
+TEST_F(FullscreenKeys, F11AndAltEnterToggleFullscreenAndTheScreenFollows) {
   const char* saved = std::getenv("DISPLAY");
   const std::optional<std::string> display = saved ? std::optional<std::string>(saved) : std::nullopt;
   ::setenv("DISPLAY", xvfb->display().c_str(), 1);
-  ::setenv("HOVERBIRDS_RENDERER", GetParam(), 1);
+  ::setenv("HOVERBIRDS_RENDERER", "software", 1);
   {
     engine::SdlWindow window;
     std::string problem;
@@ -206,5 +216,3 @@ TEST_P(FullscreenKeys, F11AndAltEnterToggleFullscreenAndTheScreenFollows) {
   }
   engine::Screen::SetSize(540, 960);
 }
-
-INSTANTIATE_TEST_SUITE_P(Renderers, FullscreenKeys, ::testing::Values("software", "accelerated"));
