@@ -61,7 +61,7 @@ Target TopTarget(const Scene& scene, Vector2 point) {
   ForEachInUiOrder(scene, [&](GameObject& object) {
     const UiRect* rect = object.GetComponent<UiRect>();
     if (!rect || !rect->Contains(point) || !TakesPresses(object)) return;
-    // Else not drawn (a panel before its fade-in) or on its way out.
+    // Not a panel that is yet to fade in (alpha 0), nor one on its way out.
     if (EffectiveAlpha(object) > 0 && BlocksRaycasts(object)) top = &object;
   });
   return top ? ControlOf(*top) : Target{};
