@@ -87,9 +87,12 @@ class GameMananger : public engine::Component {
   void ReLoadAdCount();    // the key of today's local date; playAdCount re-read
   int LoadPlayAdCount();   // the count under the key as last computed, 0 when absent
   void SavePlayAdCount(int count);
-  // Replaces the countdown with one of DELAYTIME seconds before the next load; at the
-  // day's cap shows the cap message instead.
+  // Replaces the countdown with one of DELAYTIME seconds (at most the delay) before the next
+  // load; at the day's cap shows the cap message instead.
   void TryLoadAd(float delayTime);
+  // The countdown has run out and the day's cap was not reached: a rewarded video may load.
+  // Until then no rewarded load starts, not even the store build's auto-loaded one.
+  bool RewardLoadDue() const { return rewardLoadDue_; }
   // The close of a rewarded video: continues the game (store build) or counts it and
   // paces the next load.
   void OnAdFinish(bool isReward);
@@ -111,4 +114,5 @@ class GameMananger : public engine::Component {
   void ShowBestScore(int score);
 
   long long readyFrame_ = -1;  // the frame in which Play was pressed
+  bool rewardLoadDue_ = false;
 };
