@@ -7,7 +7,6 @@
 #include "mediation/loads.h"
 #include "mediation/local_facilities.h"
 #include "mediation/natives.h"
-#include "mediation/shown_ads_fit.h"
 #include "mediation/status.h"
 #include "mediation/videos.h"
 
@@ -100,11 +99,6 @@ void LocalSdk::SetScreenSize(int width, int height) {
   Lock lock(impl_->core.thread.mutex());
   impl_->core.screenWidth = width;
   impl_->core.screenHeight = height;
-}
-
-void LocalSdk::FitShownAds(const AdRect& from, const AdRect& to) {
-  Lock lock(impl_->core.thread.mutex());
-  mediation::FitShownAds(impl_->core, from, to);
 }
 
 void LocalSdk::CloseShowing() {

@@ -89,9 +89,6 @@ class LocalSdk : public Sdk {
   void SetViewerMode(ViewerMode mode);
   /// The screen in pixels (default 540 x 960): where the top and bottom banner positions are.
   void SetScreenSize(int width, int height);
-  /// The game's view moved from FROM to TO (screen pixels) as the window changed shape: the
-  /// banners and native ads on screen move to the same place of the new view, in proportion.
-  void FitShownAds(const AdRect& from, const AdRect& to);
   void CloseShowing();   // the close button of the showing video, or nothing
   void ClickShowing();   // a click on the showing video, or nothing
   void SetFill(bool fill);          // later loads of every source fill (true) or fail

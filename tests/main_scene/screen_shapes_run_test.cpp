@@ -112,20 +112,19 @@ TEST_F(ScreenShapes, AResizeReLaysEverythingAndTheGameGoesOn) {
   script += InFolder("2.22 dump @tallTap.json\n", {"tallTap.json"});
   ASSERT_EQ(Run(script, {"--fps", "50", "--seconds", "2.3"}), 0) << err;
 
-  // The menu and its banner: from the whole window into the view between the bars.
+  // The menu: its buttons scale into the view between the bars, and the banner moves at once to
+  // where the new shape has room for it (the left bar), clear of every button.
   json menu = Dump("menu.json"), menuWide = Dump("menuWide.json");
   ExpectView(menuWide, wide);
   const Box play = BoxOf(Object(menu, "Canvas/mainPanel/PlayButton")["screenRect"]);
   const Box playWide = BoxOf(Object(menuWide, "Canvas/mainPanel/PlayButton")["screenRect"]);
-  const float scale = wide.height / 960;
-  EXPECT_NEAR(playWide.width, play.width * scale, 0.01);
+  EXPECT_NEAR(playWide.width, play.width * wide.height / 960, 0.01);
   EXPECT_NEAR(playWide.centreX(), wide.centreX(), 0.01);
   ASSERT_EQ(menu["ads"]["shown"]["banners"].size(), 1u) << "a banner on the menu";
+  ASSERT_EQ(menuWide["ads"]["shown"]["banners"].size(), 1u) << "the banner stays on the menu";
   const Box banner = BoxOf(menuWide["ads"]["shown"]["banners"][0]["rect"]);
-  EXPECT_NEAR(banner.x, wide.x, 1);
-  EXPECT_NEAR(banner.width, wide.width, 1);
-  EXPECT_NEAR(banner.y + banner.height, wide.y + wide.height, 1);
-  EXPECT_NEAR(banner.height, BoxOf(menu["ads"]["shown"]["banners"][0]["rect"]).height * scale, 1);
+  EXPECT_LE(banner.x + banner.width, wide.x + 0.5f) << "the banner is in the left bar";
+  EXPECT_NEAR(banner.y + banner.height, 700, 0.5);
 
   ExpectGuidesOnTheStrips(Dump("ready.json"), wide, 2);
   EXPECT_EQ(Flapped(Dump("wide.json"), 2), "1");

@@ -1,12 +1,10 @@
 #include "app/runner/run_ads.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/letterbox.h"
 #include "engine/runtime/frame_start_hooks.h"
 #include "mediation/ad_config.h"
 #include "mediation/install.h"
@@ -29,13 +27,6 @@ std::unique_ptr<mediation::LocalSdk> MakeSdk(const RunOptions& options) {
           ? *options.seed
           : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   return std::make_unique<mediation::LocalSdk>(std::move(config), seed);
-}
-
-// Whole pixels of a view, its edges rounded.
-mediation::AdRect ScreenRect(const engine::Rect& r) {
-  const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
-  return {x, y, static_cast<int>(std::lround(r.x + r.width)) - x,
-          static_cast<int>(std::lround(r.y + r.height)) - y, true};
 }
 
 }  // namespace
@@ -63,10 +54,7 @@ mediation::LocalSdk* RunAds::Current() { return current; }
 void RunAds::FollowScreen() {
   const int width = engine::Screen::width(), height = engine::Screen::height();
   if (width == screenWidth_ && height == screenHeight_) return;
-  const engine::Rect from = engine::Letterbox::AreaIn(screenWidth_, screenHeight_);
-  const engine::Rect to = engine::Letterbox::Area();
   screenWidth_ = width;
   screenHeight_ = height;
   sdk_->SetScreenSize(width, height);
-  sdk_->FitShownAds(ScreenRect(from), ScreenRect(to));
 }

@@ -13,7 +13,6 @@ class Letterbox {
 
   static float Scale();  // screen pixels per reference pixel; 0 for an empty window
   static Rect Area();    // the fitted area in screen pixels, origin top left
-  static Rect AreaIn(int width, int height);  // the same in a WIDTH x HEIGHT screen
 };
 
 }  // namespace engine
