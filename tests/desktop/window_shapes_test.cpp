@@ -20,8 +20,10 @@
 #include "engine/input/sdl/sdl_input.h"
 #include "engine/render/sdl/art/art_catalogue.h"
 #include "engine/render/sdl/sdl_window.h"
+#include "main_scene/scripted_run.h"
 
 namespace fs = std::filesystem;
+using main_scene_test::Object;
 using nlohmann::json;
 
 namespace {
@@ -33,15 +35,6 @@ struct Box {
 };
 
 Box BoxOf(const json& rect) { return {rect[0], rect[1], rect[2], rect[3]}; }
-
-const json& Object(const json& dump, const std::string& path) {
-  static const json none = json::object();
-  for (const json& o : dump["objects"]) {
-    if (o["path"] == path) return o;
-  }
-  ADD_FAILURE() << "no object " << path;
-  return none;
-}
 
 // A screen wider than the game's 9:16, so that the view has bars beside it.
 template <class Base>
