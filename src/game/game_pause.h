@@ -11,7 +11,8 @@ class GameObject;
 // the focus or is paused), on the pause button, on the pause key, and when a continue brings it
 // back; while paused the game clock stands still (time scale 0) and every sound is held. Once
 // the player is back the hint "tap to go on" shows, and the first press after it has shown goes
-// on at time scale 1. The scene's controller asks it first about each frame's presses.
+// on at time scale 1. Those are the game's presses, the ones no control took (a press on the
+// sound button while paused is the button's); the scene's controller asks it first about them.
 class GamePause : public engine::Component {
  public:
   std::function<bool()> isPlaying;            // a game runs that a pause may hold

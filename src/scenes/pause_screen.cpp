@@ -31,7 +31,8 @@ engine::GameObject& BuildButton(engine::Scene& scene, engine::GameObject& canvas
   return button;
 }
 
-// Words only: a press anywhere reaches the game, which goes on.
+// Words only, nothing that takes a press: a press anywhere but on a control reaches the game,
+// which goes on.
 engine::GameObject& BuildHint(engine::Scene& scene, engine::GameObject& canvas) {
   engine::GameObject& hint = UiObject(scene, canvas, "TapToGoOn", {}, kFullScreen);
   Label(scene, hint, "tapToGoOnText", "tap to go on", {0, 200}, 44).outline = kOutline;

@@ -6,7 +6,9 @@
 
 // The fades are the screen's, not the game's: they run on real time, also while it is paused.
 void UIMananger::ShowUI() {
-  if (canvasGroup) engine::Tweens::Fade(*canvasGroup, 1, time).SetUpdateUnscaled();
+  if (!canvasGroup) return;
+  canvasGroup->blocksRaycasts = true;
+  engine::Tweens::Fade(*canvasGroup, 1, time).SetUpdateUnscaled();
 }
 
 void UIMananger::HideUI() {
@@ -15,6 +17,7 @@ void UIMananger::HideUI() {
     return;
   }
   engine::Tweens::KillTarget(canvasGroup);  // the fade-out takes over from a fade-in
+  canvasGroup->blocksRaycasts = false;      // on its way out: presses reach what lies behind
   engine::Tweens::Fade(*canvasGroup, 0, time).SetUpdateUnscaled().OnComplete([this] {
     gameObject().SetActive(false);
   });

@@ -60,6 +60,9 @@ TEST_F(ClassicPause, APausedLevelHoldsAndATapGoesOnWithoutAJump) {
   EXPECT_EQ(setX(), x);
   EXPECT_EQ(playerY(), y);
   EXPECT_EQ(Count("Obstacles"), 1) << "no spawn while paused";
+  const engine::Vector2 sound = ScreenOf(Object("SoundButton").transform().position());
+  Tap(sound.x, sound.y);
+  EXPECT_TRUE(pause().paused()) << "a tap on a control is the control's";
   Tap(10, 500);
   EXPECT_FALSE(pause().paused());
   EXPECT_EQ(engine::Time::timeScale(), 1);

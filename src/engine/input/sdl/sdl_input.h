@@ -16,16 +16,17 @@ class SdlWindow;
 // (pointer 0 the primary one), the Android back key as the back key, Escape as the pause key
 // while a game would take it and the back key otherwise, P as the pause key, Return, keys 1-4
 // as taps in the middle of the tap strips of the birds in play (each key a pointer of its own,
-// which the UI does not take), and typed text into the focused text input. Also follows the
-// window's size, focus and closing; a window minimised or hidden (a page's hidden tab) pauses
-// the application until it is restored or shown.
+// which the UI does not take), and typed text into the focused text input. F11 and Alt+Enter
+// toggle fullscreen. Also follows the window's size, focus and closing; a window minimised or
+// hidden (a page's hidden tab) pauses the application until it is restored or shown. Pointers
+// are in drawable pixels, the engine's screen, whatever the display's density.
 class SdlInput {
  public:
   using PlayerCount = std::function<int()>;
   using Notify = std::function<void(bool)>;
   using Query = std::function<bool()>;
 
-  explicit SdlInput(const SdlWindow& window) : window_(window) {}
+  explicit SdlInput(SdlWindow& window) : window_(window) {}
 
   void SetPlayerCount(PlayerCount count) { playerCount_ = std::move(count); }  // none: no key taps
   void SetGamepads(SdlGamepads* gamepads) { gamepads_ = gamepads; }  // takes controller events
@@ -47,7 +48,7 @@ class SdlInput {
   void TapStrip(int number);
   void FollowTextFocus();
 
-  const SdlWindow& window_;
+  SdlWindow& window_;
   PlayerCount playerCount_;
   Notify onFocus_, onPause_;
   Query escapePauses_;
