@@ -66,6 +66,12 @@ class PauseTest : public MainSceneTest {
     EXPECT_EQ(gm().LiveCount(), 2);
     EXPECT_FALSE(buttonShown());
   }
+  void ContinueAfterBothAreLost() {
+    for (int i = 0; i < 2; ++i) bird(i).Die();
+    gm().GameOver();
+    Seconds(1);
+    gm().GoonGame();
+  }
   void ExpectGoingOn() {
     EXPECT_FALSE(pause().paused());
     EXPECT_EQ(engine::Time::timeScale(), 1);
@@ -202,10 +208,7 @@ TEST_F(PauseTest, AGameOverLeavesThePause) {
 // Both birds lost; the continue brings them back still, waiting for the player's tap.
 TEST_F(PauseTest, AContinueWaitsStillForTheFirstTapAndNoBirdFallsMeanwhile) {
   RunATwoBirdGame();
-  for (int i = 0; i < 2; ++i) bird(i).Die();
-  gm().GameOver();
-  Seconds(1);
-  gm().GoonGame();
+  ContinueAfterBothAreLost();
   EXPECT_TRUE(hintShown());
   ExpectHeld(5);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(velocity(i).y, 6) << "the continue's flap, held";
@@ -229,10 +232,7 @@ TEST_F(PauseTest, TheReloadCountdownRunsOnWhilePaused) {
 // The fades of the screen run while the game stands: a panel hidden at a continue goes.
 TEST_F(PauseTest, PanelsFadeWhileTheGameIsPaused) {
   RunATwoBirdGame();
-  for (int i = 0; i < 2; ++i) bird(i).Die();
-  gm().GameOver();
-  Seconds(1);
-  gm().GoonGame();
+  ContinueAfterBothAreLost();
   Seconds(0.6);
   EXPECT_FALSE(gm().overPanel->activeSelf());
   EXPECT_TRUE(pause().paused());
