@@ -12,6 +12,7 @@
 #include "engine/platform/launch_config.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
+#include "game/game_pause.h"
 #include "game/zhu_zi_controller.h"
 #include "game/zhu_zi_script.h"
 
@@ -44,6 +45,12 @@ bool GapOf(const ZhuZiScript& pair, Autopilot::Gap& gap) {
   return any;
 }
 
+// The middle of the bird's strip, at a height clear of every button.
+engine::Vector2 TapPoint(const GameMananger& gm, int bird) {
+  const engine::Rect strip = gm.StripRect(bird);
+  return {strip.center().x, strip.y + strip.height * kTapHeight};
+}
+
 }  // namespace
 
 void Autopilot::Start() {
@@ -61,17 +68,14 @@ void Autopilot::LateUpdate() {
   }
   GameMananger* gm = GameMananger::instance;
   if (!engine::LaunchConfig::Current().autopilot || !gm || !gm->isGameReady) return;
-  const float height = static_cast<float>(engine::Screen::height()) * kTapHeight;
+  if (GamePause::IsPaused()) return;  // the player goes on
   if (!gm->isGameStart) {
-    Tap({static_cast<float>(gm->ctrlWidth) / 2, height});
+    Tap(TapPoint(*gm, 0));
     return;
   }
   ReadGaps(*gm);
   const int chosen = ChooseBird(*gm);
-  if (chosen >= 0) {
-    const float strip = static_cast<float>(gm->ctrlWidth);
-    Tap({strip * static_cast<float>(chosen) + strip / 2, height});
-  }
+  if (chosen >= 0) Tap(TapPoint(*gm, chosen));
 }
 
 // One tap a frame serves every bird: the one that can wait the fewest frames goes first, and a

@@ -9,11 +9,13 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/render/letterbox.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/background_scroller.h"
 #include "game/bird_fly.h"
+#include "game/game_pause.h"
 #include "game/zhu_zi_controller.h"
 #include "ui/set_panel.h"
 #include "ui/tools.h"
@@ -72,7 +74,9 @@ void GameMananger::Start() {
 
 // Every pointer that went down in this frame flaps the bird of its own strip, so players
 // tapping together, or one holding a finger down, never take each other's flaps. Presses of the
-// frame that pressed Play came before it and do not start the game.
+// frame that pressed Play came before it and do not start the game. The strips follow the
+// viewport when the window changes shape. While the game is paused the presses are the pause's:
+// the one that goes on flaps no bird.
 void GameMananger::Update() {
   recorder_.CatchUp();
   if (pendingReplay_) StartPendingReplay();
@@ -81,7 +85,10 @@ void GameMananger::Update() {
     if (playback_.finished() && !isGameStart) playback_.End();
     return;
   }
-  if (!isGameReady || engine::Time::frameCount() == readyFrame_) return;
+  if (!isGameReady) return;
+  ctrlWidth = StripWidth();
+  if (engine::Time::frameCount() == readyFrame_) return;
+  if (pause && pause->TakesPresses()) return;
   for (const engine::PointerPress& press : engine::Input::pointerDowns()) {
     if (isGameStart) {
       TapStrip(press.position.x);
@@ -92,10 +99,12 @@ void GameMananger::Update() {
   }
 }
 
+// A tap in a bar beside the viewport counts for the strip next to it.
 void GameMananger::TapStrip(float pointerX) {
   if (birds.empty()) return;
-  const int x = std::max(0, static_cast<int>(pointerX));  // left of the screen: the first strip
-  const int strip = ctrlWidth > 0 ? x / ctrlWidth : 0;
+  const engine::Rect view = engine::Letterbox::Area();
+  const float inView = std::clamp(pointerX - view.x, 0.0f, std::max(0.0f, view.width - 1));
+  const int strip = ctrlWidth > 0 ? static_cast<int>(inView) / ctrlWidth : 0;
   const int index = std::min(strip, static_cast<int>(birds.size()) - 1);
   recorder_.Flap(index);
   birds[static_cast<std::size_t>(index)]->Fly();
@@ -123,7 +132,7 @@ void GameMananger::PlayBtnClick() {
   }
   isGameReady = true;
   readyFrame_ = engine::Time::frameCount();
-  ctrlWidth = engine::Screen::width() / playerCount;
+  ctrlWidth = StripWidth();
   ResetPlayerScores();
   if (replaying) return;  // a replay touches no ad
   if (SdkManager::Instance && SdkManager::Instance->isTapTap) {
@@ -173,6 +182,7 @@ void GameMananger::GameOver() {
   if (!isGameStart) return;
   isGameReady = false;
   isGameStart = false;
+  if (pause) pause->End();  // a last step before a pause took hold may end the game
   StopMove();
   if (zhuZiController) zhuZiController->StopMove();
   StopScrollers();
@@ -216,6 +226,9 @@ void GameMananger::GoonGame() {
   if (zhuZiController) zhuZiController->StartMove();
   isGameReady = true;
   isGameStart = true;
+  // A continue that ran on at once would lose the birds before the player is ready; a replayed
+  // one goes on as the recording does.
+  if (pause && !replaying) pause->Hold();
 }
 
 bool GameMananger::IsAllDie() const { return LiveCount() == 0; }
@@ -226,6 +239,17 @@ int GameMananger::LiveCount() const {
     if (!birds[static_cast<std::size_t>(i)]->isDie) ++live;
   }
   return live;
+}
+
+int GameMananger::StripWidth() const {
+  return static_cast<int>(engine::Letterbox::Area().width) / std::max(1, playerCount);
+}
+
+engine::Rect GameMananger::StripRect(int index) const {
+  const engine::Rect view = engine::Letterbox::Area();
+  const int width = StripWidth();
+  return {view.x + static_cast<float>(index * width), view.y, static_cast<float>(width),
+          view.height};
 }
 
 void GameMananger::GetScore() {

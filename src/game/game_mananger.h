@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/math.h"
+#include "engine/render/rect.h"
 #include "engine/render/sprite.h"
 #include "game/game_playback.h"
 #include "game/game_recorder.h"
@@ -18,12 +19,14 @@ class Text;
 
 class BackgroundScroller;
 class BirdFly;
+class GamePause;
 class SetPanel;
 class ZhuZiController;
 
 // The controller of the main play scene: the menu, the ready screen, the running game, the game
-// over and the continue; taps into flaps, one vertical screen strip per bird in play; the best
-// score and the chosen player count in the preferences store.
+// over and the continue; taps into flaps, one vertical strip of the viewport (the area the game
+// is drawn into, inside any bars) per bird in play; the best score and the chosen player count
+// in the preferences store.
 class GameMananger : public engine::Component {
  public:
   static inline GameMananger* instance = nullptr;
@@ -59,6 +62,7 @@ class GameMananger : public engine::Component {
   float nextAdCd = 0;
   bool isOpenSound = false;
   engine::Color alphaColor;
+  GamePause* pause = nullptr;  // the pause of a running game, when the scene has one
 
   // Couch rivals and replays.
   engine::Text* WinnerText = nullptr;              // game-over panel: who won a game of rivals
@@ -84,11 +88,18 @@ class GameMananger : public engine::Component {
   void UpdatePlayerCount();
   void VoiceModel();
   void GameOver();
+  // Brings every bird in play back, held still behind the hint "tap to go on": the game goes on
+  // at the player's first tap.
   void GoonGame();
   void StopMove();
   bool IsAllDie() const;
   int LiveCount() const;
   void GetScore();
+
+  // The tap strips, from the viewport as it is now: strip INDEX in window pixels (whole-pixel
+  // widths from the viewport's left; what the division leaves over lies right of the last).
+  engine::Rect StripRect(int index) const;
+  int StripWidth() const;
 
   void Again();                       // a new game with the same players, straight to ready
   void Replay();                      // plays back the kept best game

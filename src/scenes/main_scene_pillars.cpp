@@ -2,6 +2,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/score_trigger_script.h"
 #include "game/zhu_zi_controller.h"
@@ -39,6 +40,7 @@ engine::GameObject& BuildPairTemplate(engine::Scene& scene) {
   engine::GameObject& pair = scene.CreateTemplate("ZhuZi");
   pair.AddComponent<engine::Rigidbody2D>().bodyType = engine::RigidbodyType2D::Kinematic;
   pair.AddComponent<ZhuZiScript>();
+  pair.AddComponent<engine::Interpolator>();  // it moves in physics steps
   AddPillarCollider(pair, true);
   AddPillarCollider(pair, false);
   AddPillarPicture(scene, pair, true);

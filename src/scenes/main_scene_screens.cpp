@@ -21,13 +21,13 @@ namespace {
 using engine::Vector2;
 using main_scene_ui::ButtonOn;
 using main_scene_ui::kInk;
+using main_scene_ui::kOutline;
 using main_scene_ui::kWhite;
 using main_scene_ui::Label;
 using main_scene_ui::Panel;
 using main_scene_ui::Picture;
 using main_scene_ui::UiObject;
 
-constexpr engine::Color kOutline{0.2f, 0.12f, 0.06f, 0.85f};  // labels over the sky
 constexpr engine::Color kDivider{1, 1, 1, 0.55f};
 constexpr engine::Color kStripShade{0, 0, 0, 0.28f};
 constexpr float kChosenFrame = 5;  // reference pixels of white around a chosen button
@@ -111,12 +111,20 @@ void BuildStripGuide(engine::Scene& scene, engine::GameObject& tut, GameMananger
   }
 }
 
+// The pictures under ROOT lie over the playfield: a tap on them is the game's.
+void LetPressesThrough(engine::GameObject& root) {
+  for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(true)) {
+    image->raycastTarget = false;
+  }
+}
+
 void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
                        MainScreens& s) {
   s.tut = &Panel(scene, canvas, "tut", false);
   Picture(scene, *s.tut, "tapHint", "tap_hint", {0, -20});
   Label(scene, *s.tut, "tutText", "点击屏幕飞起来 Tap to fly", {0, -120}, 30).outline = kOutline;
   BuildStripGuide(scene, *s.tut, gm);
+  LetPressesThrough(*s.tut);
   s.score = &Panel(scene, canvas, "score", false);
   s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 335}, 72);
   s.scoreText->outline = kOutline;

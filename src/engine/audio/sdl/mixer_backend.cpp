@@ -93,6 +93,7 @@ void MixerBackend::PlayClip(int sourceId, const AudioClip& clip, float volume, b
   owners_[static_cast<std::size_t>(channel)] = {sourceId, !oneShot};
   mix_->Volume(channel, MixerVolume(volume));
   mix_->PlayChannelTimed(channel, found->second, 0, -1);
+  if (paused_) mix_->Pause(channel);
 }
 
 void MixerBackend::StopSource(int sourceId) {
@@ -103,6 +104,13 @@ void MixerBackend::StopSource(int sourceId) {
 
 void MixerBackend::SetMasterVolume(float volume) {
   if (open_) mix_->MasterVolume(MixerVolume(volume));
+}
+
+void MixerBackend::SetPaused(bool paused) {
+  paused_ = paused;
+  if (!open_) return;
+  if (paused) mix_->Pause(-1);
+  else mix_->Resume(-1);
 }
 
 int MixerBackend::PlayingChannels(int sourceId) const {

@@ -11,9 +11,9 @@ namespace engine {
 
 struct MixerLibrary;
 
-// Plays the game's synthesised sounds through SDL2_mixer (loaded when first opened). Each audio source has a main channel
-// (a new main sound restarts it) and takes free channels for its overlapping one-shots; the
-// master volume is the mixer's.
+// Plays the game's synthesised sounds through SDL2_mixer (loaded when first opened). Each audio
+// source has a main channel (a new main sound restarts it) and takes free channels for its
+// overlapping one-shots; the master volume is the mixer's.
 class MixerBackend : public AudioBackend {
  public:
   MixerBackend() = default;
@@ -27,6 +27,7 @@ class MixerBackend : public AudioBackend {
   void PlayClip(int sourceId, const AudioClip& clip, float volume, bool oneShot) override;
   void StopSource(int sourceId) override;
   void SetMasterVolume(float volume) override;
+  void SetPaused(bool paused) override;
 
   // What plays now: the channels of SOURCEID that still sound.
   int PlayingChannels(int sourceId) const;
@@ -41,6 +42,7 @@ class MixerBackend : public AudioBackend {
 
   const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
+  bool paused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::vector<Owner> owners_;  // by channel
   std::vector<std::string> unknown_;  // clip names already reported

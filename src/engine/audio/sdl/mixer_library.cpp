@@ -10,9 +10,9 @@ namespace {
 #ifdef __EMSCRIPTEN__
 
 std::optional<MixerLibrary> Load(std::string&) {
-  return MixerLibrary{&Mix_OpenAudio, &Mix_CloseAudio,   &Mix_AllocateChannels, &Mix_LoadWAV_RW,
+  return MixerLibrary{&Mix_OpenAudio, &Mix_CloseAudio,  &Mix_AllocateChannels, &Mix_LoadWAV_RW,
                       &Mix_FreeChunk, &Mix_HaltChannel, &Mix_PlayChannelTimed, &Mix_Playing,
-                      &Mix_Volume,    &Mix_MasterVolume};
+                      &Mix_Pause,     &Mix_Resume,      &Mix_Volume,           &Mix_MasterVolume};
 }
 
 #else
@@ -33,12 +33,15 @@ std::optional<MixerLibrary> Load(std::string& problem) {
     return std::nullopt;
   }
   MixerLibrary m{};
-  if (Take(library, "Mix_OpenAudio", m.OpenAudio) && Take(library, "Mix_CloseAudio", m.CloseAudio) &&
+  if (Take(library, "Mix_OpenAudio", m.OpenAudio) &&
+      Take(library, "Mix_CloseAudio", m.CloseAudio) &&
       Take(library, "Mix_AllocateChannels", m.AllocateChannels) &&
-      Take(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) && Take(library, "Mix_FreeChunk", m.FreeChunk) &&
+      Take(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+      Take(library, "Mix_FreeChunk", m.FreeChunk) &&
       Take(library, "Mix_HaltChannel", m.HaltChannel) &&
       Take(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
-      Take(library, "Mix_Playing", m.Playing) && Take(library, "Mix_Volume", m.Volume) &&
+      Take(library, "Mix_Playing", m.Playing) && Take(library, "Mix_Pause", m.Pause) &&
+      Take(library, "Mix_Resume", m.Resume) && Take(library, "Mix_Volume", m.Volume) &&
       Take(library, "Mix_MasterVolume", m.MasterVolume)) {
     return m;
   }

@@ -19,6 +19,8 @@ struct MixerLibrary {
   int (*HaltChannel)(int channel);
   int (*PlayChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks);
   int (*Playing)(int channel);
+  void (*Pause)(int channel);
+  void (*Resume)(int channel);
   int (*Volume)(int channel, int volume);
   int (*MasterVolume)(int volume);
 

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/sdl/sdl_gamepads.h"
 #include "engine/input/sdl/strip_keys.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/sdl/sdl_window.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_events.h"
@@ -21,6 +22,7 @@ using Kind = InputEvent::Kind;
 std::optional<Key> EngineKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_p: return Key::Pause;
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
     case SDLK_1: case SDLK_KP_1: return Key::Num1;
     case SDLK_2: case SDLK_KP_2: return Key::Num2;
@@ -38,6 +40,12 @@ int BirdNumber(Key key) {
     case Key::Num4: return 4;
     default: return 0;
   }
+}
+
+bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  return code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT));
 }
 
 long long FingerKey(const SDL_TouchFingerEvent& f) {
@@ -61,8 +69,8 @@ bool SdlInput::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT: HandleWindow(event); break;
-    case SDL_APP_WILLENTERBACKGROUND: if (onPause_) onPause_(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: if (onPause_) onPause_(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetHidden(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetHidden(false); break;
     case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         PushPointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, 0,
@@ -108,8 +116,17 @@ void SdlInput::HandleKey(const SDL_Event& event) {
     return;
   }
   if (event.key.repeat) return;
+  if (TogglesFullscreen(event.key)) {
+    if (down) window_.SetFullscreen(!window_.fullscreen());
+    return;
+  }
   std::optional<Key> key = EngineKey(code);
   if (!key) return;
+  if (code == SDLK_p && field) return;  // typed into the field
+  if (code == SDLK_ESCAPE) {
+    if (down) escapeIsPause_ = escapePauses_ && escapePauses_();  // its release goes the same way
+    if (escapeIsPause_) key = Key::Pause;
+  }
   int bird = BirdNumber(*key);
   if (bird && field) return;  // the digit is typed into the field instead
   Input::Push({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, *key});
@@ -118,7 +135,7 @@ void SdlInput::HandleKey(const SDL_Event& event) {
 
 void SdlInput::TapStrip(int number) {
   int players = playerCount_ ? playerCount_() : 0;
-  std::optional<Vector2> at = StripCentre(number, players, Screen::width(), Screen::height());
+  std::optional<Vector2> at = StripCentre(number, players, Letterbox::Area());
   if (!at) return;
   const int pointer = kKeyTapPointer + number - 1;  // keys held together are separate taps
   Input::Push({Kind::PointerDown, pointer, *at});
@@ -130,8 +147,18 @@ void SdlInput::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: window_.UpdateScreenSize(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: if (onFocus_) onFocus_(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: if (onFocus_) onFocus_(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: case SDL_WINDOWEVENT_HIDDEN: SetHidden(true); break;
+    case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: SetHidden(false); break;
     default: break;
   }
+}
+
+// The application goes to the background, or its window is minimised or hidden, and back; a
+// window comes back (restored, shown) more often than it went away, so only changes notify.
+void SdlInput::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (onPause_) onPause_(hidden);
 }
 
 // SDL's text input (and the on-screen keyboard or input method) is on while a field has focus.
