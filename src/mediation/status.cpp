@@ -13,7 +13,7 @@ std::string StatusText(const Slot* slot) {
   const bool ready = slot && slot->cached;
   ordered_json status = {{"isLoading", slot && slot->loading}, {"isReady", ready}};
   if (ready) status["adInfo"] = slot->cached->info.rawJson;
-  return status.dump();
+  return status.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 const char* FormatName(AdFormat format) {
