@@ -80,8 +80,8 @@ class GameMananger : public engine::Component {
   void ReLoadAdCount();    // the key of today's local date; playAdCount re-read
   int LoadPlayAdCount();   // the count under the key as last computed, 0 when absent
   void SavePlayAdCount(int count);
-  // Replaces the countdown with one of DELAYTIME seconds before the next load; at the
-  // day's cap shows the cap message instead.
+  // Replaces the countdown with one of DELAYTIME seconds, at most the field delayTime, before
+  // the next load; at the day's cap shows the cap message instead.
   void TryLoadAd(float delayTime);
   // The close of a rewarded video: continues the game (store build) or counts it and
   // paces the next load.

@@ -1,5 +1,6 @@
 // The rewarded-ad members of the game controller: the day's count of rewarded videos against
 // the daily cap, the countdown before the next load, and the effect of a closed video.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +42,9 @@ void GameMananger::SavePlayAdCount(int count) {
 }
 
 void GameMananger::TryLoadAd(float delay) {
+  // A stored moment further ahead than the delay in force (a clock set back, a stamp written
+  // by another hand) waits no longer than that delay.
+  delay = std::min(delay, delayTime);
   if (playAdCount < maxAdCount) {
     StopAllTasks();  // the countdown is the only task: replaced, never doubled
     StartTask(LoadRewardAdDelay(delay));

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 
 const char* const kTimeToolUsage =
@@ -40,11 +41,21 @@ bool ParseWhole(const std::string& text, Number& value) {
   return error == std::errc() && end == last && !text.empty();
 }
 
+// The longest delay a stamp is saved for, either way: what the countdown can show.
+constexpr double kLongestDelay = std::numeric_limits<std::int32_t>::max();
+
 void ParseOperand(const std::string& command, const std::string& text, TimeToolArgs& parsed) {
   if (parsed.command == Command::Save) {
-    if (!ParseWhole(text, parsed.seconds) || !std::isfinite(parsed.seconds)) {
+    double seconds = 0;
+    if (!ParseWhole(text, seconds) || !std::isfinite(seconds)) {
       throw UsageError(command + ": SECONDS must be a number, not '" + text + "'");
     }
+    if (std::abs(seconds) > kLongestDelay) {
+      throw UsageError(command + ": a delay of " + text +
+                       " seconds is out of range (at most 2147483647 either way, about 68 "
+                       "years)");
+    }
+    parsed.seconds = static_cast<float>(seconds);
   } else if (!ParseWhole(text, parsed.value)) {
     throw UsageError(command + ": SECONDS must be a signed 32-bit integer, not '" + text + "'");
   }
