@@ -178,14 +178,16 @@ class ScopedVariable {
 
 TEST_F(AdConfigFile, TheOptionBeatsTheUsersFileWhichBeatsTheShippedOne) {
   ScopedVariable xdg("XDG_CONFIG_HOME", (dir_ / "xdg").string());
-  const std::string shipped = FindAdConfigPath("");
+  std::string refused;
+  const std::string shipped = FindAdConfigPath("", refused);
   EXPECT_EQ(fs::path(shipped).filename(), "ads.json");
   EXPECT_EQ(fs::path(shipped).parent_path().filename(), "hoverbirds");
   EXPECT_EQ(fs::path(shipped).parent_path().parent_path().filename(), "share");
 
   const std::string user = Write("{}", "xdg/hoverbirds/ads.json");
-  EXPECT_EQ(FindAdConfigPath(""), user);
-  EXPECT_EQ(FindAdConfigPath("/elsewhere/ads.json"), "/elsewhere/ads.json");
+  EXPECT_EQ(FindAdConfigPath("", refused), user);
+  EXPECT_EQ(FindAdConfigPath("/elsewhere/ads.json", refused), "/elsewhere/ads.json");
+  EXPECT_EQ(refused, "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/bounded_json.h"
 
 namespace engine::prefs_file {
 namespace {
@@ -19,9 +20,6 @@ std::string ReadWhole(const std::string& path) {
   return text;
 }
 
-// Thrown out of the parser as soon as the nesting passes the limit, before it is built.
-struct TooDeep {};
-
 std::string AsideName(const std::string& path) {
   for (int i = 1;; ++i) {
     std::string candidate = path + ".unreadable-" + std::to_string(i);
@@ -32,21 +30,11 @@ std::string AsideName(const std::string& path) {
 }  // namespace
 
 Json ReadObject(const std::string& path) {
-  auto depthLimit = [](int depth, Json::parse_event_t event, Json&) {
-    const bool opens =
-        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-    if (opens && depth >= kDeepestNesting) throw TooDeep{};
-    return true;
-  };
-  Json doc;
-  try {
-    doc = Json::parse(ReadWhole(path), depthLimit);
-  } catch (const TooDeep&) {
-    throw std::runtime_error("nested deeper than " + std::to_string(kDeepestNesting) +
-                             " levels");
-  }
-  if (!doc.is_object()) throw std::runtime_error("not an object");
-  return doc;
+  std::string problem;
+  std::optional<Json> doc = ParseBoundedJson(ReadWhole(path), kDeepestNesting, problem);
+  if (!doc) throw std::runtime_error(problem);
+  if (!doc->is_object()) throw std::runtime_error("not an object");
+  return *doc;
 }
 
 std::string SetAside(const std::string& path) {
