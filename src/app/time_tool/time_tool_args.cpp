@@ -8,8 +8,10 @@
 const char* const kTimeToolUsage =
     "usage: hoverbirds-time COMMAND [OPTIONS]\n"
     "  net [--async]              the time from the NTP server pool\n"
-    "                             (HOVERBIRDS_NTP_SERVERS: comma-separated HOST[:PORT] list)\n"
-    "  save SECONDS [--prefs P]   store the moment SECONDS from now\n"
+    "                             (HOVERBIRDS_NTP_SERVERS: comma-separated HOST[:PORT] or\n"
+    "                             [IPV6]:PORT list)\n"
+    "  save SECONDS [--prefs P]   store the moment SECONDS from now (at most 2147483647\n"
+    "                             either way)\n"
     "  left [--prefs P]           seconds left until the stored moment\n"
     "  format SECONDS             SECONDS as hours:minutes:seconds\n"
     "Log lines go to standard error.\n";
