@@ -89,7 +89,8 @@ void SetAside(const Store& s, const std::string& why, const std::string& whatNow
   }
   // Behind a link, the target moves aside: the link stays and the next save refills it.
   std::string aside = prefs_file::SetAside(s.path);
-  Log::Error(start + "; kept as " + (aside.empty() ? "it is" : aside) + ", " + whatNow);
+  Log::Error(start + (aside.empty() ? "; it cannot be moved aside" : "; kept as " + aside) + ", " +
+             whatNow);
 }
 
 Json Ours(const Store& s) {
@@ -222,9 +223,8 @@ bool Prefs::Save() {
     return false;
   }
   // Other programs save the same file (the time tool beside the game): one at a time.
-  FolderLock folderLock(fs::path(target).parent_path().empty()
-                            ? "."
-                            : fs::path(target).parent_path().string());
+  const fs::path folder = fs::path(target).parent_path();
+  FolderLock folderLock(folder.empty() ? "." : folder.string());
   Json doc = Merged(s, target);
   // Text that is not UTF-8 is written with replacement characters: the file stays JSON.
   std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
