@@ -42,10 +42,10 @@ void GameMananger::SavePlayAdCount(int count) {
 }
 
 void GameMananger::TryLoadAd(float delay) {
-  // A stored moment further ahead than the delay in force (a clock set back, a stamp written
-  // by another hand) waits no longer than that delay.
-  delay = std::min(delay, delayTime);
+  rewardLoadDue_ = false;
   if (playAdCount < maxAdCount) {
+    // A stamp read across a zone change or a clock moved back may say more: never longer.
+    delay = std::min(delay, delayTime);
     StopAllTasks();  // the countdown is the only task: replaced, never doubled
     StartTask(LoadRewardAdDelay(delay));
     return;
@@ -61,6 +61,7 @@ engine::Task GameMananger::LoadRewardAdDelay(float time) {
     co_await engine::WaitForSeconds{1};
     time -= 1;
   }
+  rewardLoadDue_ = true;
   if (SdkManager::Instance) SdkManager::Instance->LoadRewardAd();
 }
 
