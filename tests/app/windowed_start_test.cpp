@@ -30,15 +30,16 @@ class WindowedStart : public testing::TestWithParam<const char*> {
 
 TEST_P(WindowedStart, OpensTheSoundBesideTheFirstFramesWithoutARace) {
   const std::string dir = ScratchDir();
-  const fs::path here = fs::path(__FILE__).parent_path();
+  // From the folder CMake names: __FILE__ may be relative (a compiler cache rewrites it).
+  const fs::path tests = HB_TESTS_DIR;
   const std::map<std::string, std::string> env = {
       {"DISPLAY", xvfb->display()},
       {"WAYLAND_DISPLAY", ""},
       {"SDL_AUDIODRIVER", "dummy"},  // a device that opens, on this machine too
       {"HOVERBIRDS_RENDERER", GetParam()},
       {"XDG_DATA_HOME", dir + "/xdg"},
-      {"TSAN_OPTIONS", "halt_on_error=1:suppressions=" + (here / "tsan.supp").string()},
-      {"LSAN_OPTIONS", "suppressions=" + (here / "../desktop/lsan.supp").string() +
+      {"TSAN_OPTIONS", "halt_on_error=1:suppressions=" + (tests / "app" / "tsan.supp").string()},
+      {"LSAN_OPTIONS", "suppressions=" + (tests / "desktop" / "lsan.supp").string() +
                            ":print_suppressions=0"},
       {"ASAN_OPTIONS", std::string(GetParam()) == "accelerated" ? "detect_leaks=0" : ""},
   };
