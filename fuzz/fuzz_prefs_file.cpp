@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Prefs::SetString("typed", bytes);
   if (!Prefs::Save()) std::abort();
   Prefs::Open(path);
-  const std::string typed = Prefs::GetString("typed", "<none>");
-  if (typed == "<none>" || (engine::IsUtf8(bytes) && typed != bytes)) std::abort();
+  if (!Prefs::HasKey("typed")) std::abort();
+  if (engine::IsUtf8(bytes) && Prefs::GetString("typed") != bytes) std::abort();
   Prefs::Open("");
   return 0;
 }
