@@ -16,6 +16,7 @@
 
 #include "app/runner/builtin_commands.h"
 #include "app/runner/run_game.h"
+#include "mediation/ad_config.h"
 
 extern char** environ;
 
@@ -171,3 +172,11 @@ namespace {
 // Scripts parsed by the tests know the commands every run knows.
 const bool builtinsRegistered = (RegisterBuiltinCommands(), true);
 }  // namespace
+
+std::string ShippedRewardedPlacement() {
+  mediation::AdConfig shipped;
+  std::string problem;
+  EXPECT_TRUE(mediation::LoadAdConfig(HB_BIN_DIR "/../share/hoverbirds/ads.json", shipped, problem))
+      << problem;
+  return shipped.placements.rewardedDefault;
+}

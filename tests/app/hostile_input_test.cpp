@@ -12,7 +12,6 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/script/script.h"
-#include "mediation/ad_config.h"
 #include "test_scene.h"
 
 namespace {
@@ -96,14 +95,6 @@ TEST(StateDumpText, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
   ASSERT_TRUE(WriteStateDump(scene, dir + "/d.json", problem)) << problem;
   const json dump = ReadJson(dir + "/d.json");
   EXPECT_EQ(dump["objects"][0]["name"], "odd\xef\xbf\xbd\xef\xbf\xbdname");
-}
-
-std::string ShippedRewardedPlacement() {
-  mediation::AdConfig shipped;
-  std::string problem;
-  EXPECT_TRUE(mediation::LoadAdConfig(HB_BIN_DIR "/../share/hoverbirds/ads.json", shipped, problem))
-      << problem;
-  return shipped.placements.rewardedDefault;
 }
 
 struct OddConfig {

@@ -7,26 +7,13 @@
 
 #include "app_test_support.h"
 #include "desktop/game_process.h"
-#include "desktop/xvfb_server.h"
+#include "desktop/xvfb_suite.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class WindowedStart : public testing::TestWithParam<const char*> {
- protected:
-  static void SetUpTestSuite() {
-    xvfb = new XvfbServer;
-    std::string problem;
-    ASSERT_TRUE(xvfb->Start(1080, 1920, problem)) << problem;
-  }
-  static void TearDownTestSuite() {
-    delete xvfb;  // stops the server by its process id
-    xvfb = nullptr;
-  }
-
-  static inline XvfbServer* xvfb = nullptr;
-};
+class WindowedStart : public XvfbSuite {};
 
 TEST_P(WindowedStart, OpensTheSoundBesideTheFirstFramesWithoutARace) {
   const std::string dir = ScratchDir();
