@@ -40,7 +40,7 @@ int Count(const Shot& shot, Rgb colour, int tolerance, Area a) {
 class AdsOnScreen : public XvfbSuite {
  protected:
   void SetUp() override {
-    dir = FreshTestDir();  // the test's own: the suite's tests run side by side
+    dir = FreshTestDir();  // each test its own: ctest runs them side by side
     ad_showcase::WriteConfig((dir / "ads.json").string());
   }
   GameRun Play(const std::string& script) {
