@@ -1,0 +1,297 @@
+// The pages as a phone sees them: Chromium's mobile emulation (touch, density 3, a 390 x 844
+// portrait screen). Installable (the manifests and their icons), crisp and whole, every finger
+// its own bird, sound on the first touch, a hidden tab pausing the game, and offline play from
+// the service worker, including a new build replacing the old one.
+//   node phone_test.mjs PUPPETEER_DIR BUILD_WEB_DIR ICON_TOOL OUT_DIR
+// Prints one line per check; exits 1 on the first failure.
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import {check, Failure, firstFrame, loadPuppeteer, serve, sleep, startBrowser, stop, stopAll}
+    from './chromium.mjs';
+
+const [puppeteerDir, webDir, iconTool, outDir] = process.argv.slice(2);
+const puppeteer = await loadPuppeteer(puppeteerDir);
+fs.mkdirSync(outDir, {recursive: true});
+
+const phone = {
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+             'Chrome/120.0 Mobile Safari/537.36',
+  viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+             isLandscape: false},
+};
+
+async function openPhone(browser, url) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  if (process.env.HB_WEB_CONSOLE) {
+    page.on('console', (message) => console.log('page: ' + message.text()));
+  }
+  await page.emulate(phone);
+  await page.goto(url);
+  await firstFrame(page);
+  return page;
+}
+
+// The running game's state dump, written by the page's script.
+let dumps = 0;
+async function dump(page) {
+  const file = '/tmp/phone-dump-' + ++dumps + '.json';
+  return page.evaluate((at) => {
+    if (!hbPage.dump(at)) return null;
+    return JSON.parse(FS.readFile(at, {encoding: 'utf8'}));
+  }, file);
+}
+const object = (state, name) => state.objects.find((o) => o.name === name);
+async function waitForState(page, test, what, ms = 4000) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(30)) {
+    const state = await dump(page);
+    if (state && test(state)) return state;
+  }
+  throw new Failure('timed out waiting for ' + what);
+}
+
+// Touches through the browser's touch input, at page (CSS) pixels; POINTS down together, then up.
+async function touch(page, points) {
+  const cdp = await page.createCDPSession();
+  const touchPoints = points.map(([x, y], id) => ({x, y, id}));
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+// Window pixels of the game (the canvas's own) to page pixels.
+async function toPage(page, [x, y]) {
+  const scale = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return canvas.width / canvas.getBoundingClientRect().width;
+  });
+  return [x / scale, y / scale];
+}
+const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
+
+// The pixels of a PNG file: its IDAT data, inflated.
+function pixels(file) {
+  const png = fs.readFileSync(file);
+  const parts = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') {
+      parts.push(png.subarray(at + 8, at + 8 + length));
+    }
+    at += 12 + length;
+  }
+  return zlib.inflateSync(Buffer.concat(parts));
+}
+
+async function checkManifest(page, dir, what) {
+  const cdp = await page.createCDPSession();
+  const {url, errors, data} = await cdp.send('Page.getAppManifest');
+  await cdp.detach();
+  check(url.endsWith('manifest.webmanifest') && errors.length === 0,
+        `${what}: the browser reads the manifest without errors (${JSON.stringify(errors)})`);
+  const manifest = JSON.parse(data);
+  check(manifest.name && manifest.short_name && manifest.short_name.length <= 12,
+        `${what}: named "${manifest.name}", "${manifest.short_name}" under the icon`);
+  check(['standalone', 'fullscreen'].includes(manifest.display) &&
+            manifest.orientation === 'portrait',
+        `${what}: ${manifest.display}, ${manifest.orientation}`);
+  const colour = /^#[0-9a-f]{6}$/i;
+  check(colour.test(manifest.theme_color) && colour.test(manifest.background_color),
+        `${what}: theme ${manifest.theme_color}, background ${manifest.background_color}`);
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+    const file = path.join(dir, icon.src);
+    const png = fs.readFileSync(file);
+    const drawn = path.join(outDir, `icon-${size}.png`);
+    const made = spawnSync(iconTool, [String(size), drawn], {stdio: 'inherit'});
+    check(icon.type === 'image/png' && png.readUInt32BE(16) === size &&
+              png.readUInt32BE(20) === size && made.status === 0 &&
+              pixels(file).equals(pixels(drawn)),
+          `${what}: the ${size} px icon is the game's own, as hoverbirds-icon draws it`);
+  }
+}
+
+async function checkWhole(page) {
+  const geometry = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const r = canvas.getBoundingClientRect();
+    const body = getComputedStyle(document.body);
+    const style = getComputedStyle(canvas);
+    return {
+      dpr: devicePixelRatio, backing: [canvas.width, canvas.height],
+      rect: [r.left, r.top, r.width, r.height], view: [innerWidth, innerHeight],
+      scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+      body: [body.overflow, body.overscrollBehaviorY, body.touchAction, body.userSelect,
+             body.webkitTouchCallout],
+      canvas: style.touchAction,
+      viewport: document.querySelector('meta[name=viewport]').content,
+    };
+  });
+  check(geometry.dpr === 3 && JSON.stringify(geometry.rect) === '[0,0,390,844]',
+        'the canvas fills the 390 x 844 portrait screen');
+  check(JSON.stringify(geometry.backing) === '[1170,2532]',
+        'it draws at the density of the screen: 1170 x 2532 pixels');
+  check(geometry.scroll[0] <= 390 && geometry.scroll[1] <= 844 &&
+            JSON.stringify(geometry.body) === '["hidden","none","none","none","none"]' &&
+            geometry.canvas === 'none' && /user-scalable=no/.test(geometry.viewport),
+        'no scroll, zoom, pull-to-refresh, selection or long-press menu: ' +
+            JSON.stringify(geometry.body));
+  const state = await dump(page);
+  const [x, y, w, h] = state.viewport;
+  check(x >= 0 && y >= 0 && x + w <= 1170 && y + h <= 2532 && (w === 1170 || h === 2532),
+        'the game draws across the screen, inside it: ' + JSON.stringify(state.viewport));
+  const log = await page.evaluate(() => hbPage.log.join('\n'));
+  check(!/no text/.test(log), 'the page\'s cut-down font opens');
+}
+
+// The sound button is a world object: its centre on screen from the game's view (10 world
+// units over the viewport's height, centred on it).
+async function soundButton(page, state) {
+  const [x, y, w, h] = state.viewport;
+  const [wx, wy] = object(state, 'SoundButton').position;
+  const unit = h / 10;
+  return toPage(page, [x + w / 2 + wx * unit, y + h / 2 - wy * unit]);
+}
+
+async function checkSoundAndTouches(page) {
+  const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  check(await audio() === 'suspended', 'no sound before the first touch');
+  let state = await dump(page);
+  await touch(page, [await soundButton(page, state)]);
+  state = await waitForState(page, (s) => s.prefs.Mute !== undefined, 'the sound button');
+  await sleep(300);
+  state = await dump(page);
+  check(state.prefs.Mute === 1,
+        'one touch on the sound button toggles it once (no second press from the mouse)');
+  check(await audio() === 'running', 'the sound starts on that first touch');
+  await touch(page, [await soundButton(page, state)]);
+  await waitForState(page, (s) => s.prefs.Mute === 0, 'the sound back on');
+
+  for (const name of ['Players2', 'PlayButton']) {
+    await touch(page, [await toPage(page, centre(object(state, name).screenRect))]);
+    await sleep(400);
+    state = await dump(page);
+  }
+  const [x, y, w, h] = state.viewport;
+  const strips = await Promise.all([1, 3].map((q) => toPage(page, [x + w * q / 4, y + h / 2])));
+  const rising = (s) => ['Bird0', 'Bird1'].filter((n) => object(s, n).velocity[1] > 0).length;
+  const falling = (s) => ['Bird0', 'Bird1'].every((n) => object(s, n).velocity[1] < 0);
+  await touch(page, [strips[0]]);  // the first tap starts the game: both birds flap
+  await waitForState(page, falling, 'both birds falling after the start');
+  await touch(page, [strips[1]]);
+  state = await waitForState(page, (s) => rising(s) > 0, 'a bird lifted by one finger');
+  check(rising(state) === 1, 'one finger in the second strip lifts one bird');
+  await waitForState(page, falling, 'both birds falling again');
+  await touch(page, strips);
+  state = await waitForState(page, (s) => rising(s) === 2, 'two birds lifted by two fingers');
+  check(true, 'two fingers at once, one in each strip, lift both birds');
+  await page.screenshot({path: path.join(outDir, 'phone-two-fingers.png')});
+}
+
+// Hides the page behind another tab and shows it again; the game pauses meanwhile.
+async function checkHidden(browser, page) {
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.hidden, {timeout: 5000});
+  const state = await dump(page);
+  check(state.paused === true, 'a hidden tab gives a paused dump');
+  check(await page.evaluate(() => Module.SDL2.audioContext.state) !== 'running',
+        'the sound stops while the tab is hidden');
+  await other.close();
+  await page.bringToFront();
+}
+
+// The service worker has stored the page's files; resolves with its cache's name.
+async function offlineReady(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const scope = new URL(registration.scope).pathname;
+    const page = scope.endsWith('/settings/') ? 'settings' : 'store';
+    const name = names.find((n) => n.startsWith('hoverbirds-' + page + '-'));
+    const kept = name ? (await (await caches.open(name)).keys()).length : 0;
+    return {state: registration.active.state, name, kept, names};
+  });
+}
+
+async function checkOffline(page, server, dir) {
+  const ready = await offlineReady(page);
+  const version = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/version = '(\w+)'/)[1];
+  check(ready.state === 'activated' && ready.name.endsWith(version) && ready.kept === 8,
+        `the service worker is ready, the page's 8 files in its cache ${ready.name}`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 5000});
+  await stop(server);
+  await page.reload();
+  await firstFrame(page);
+  const frames = await page.evaluate(() => hbPage.frames);
+  await sleep(1000);
+  check(await page.evaluate((before) => hbPage.frames > before + 20, frames) &&
+            await page.evaluate(() => crossOriginIsolated),
+        'with the network off, a reload still draws, cross-origin isolated');
+  await page.screenshot({path: path.join(outDir, 'phone-offline.png')});
+}
+
+// A copy of the store page whose build changes between two visits: the new files come at the
+// next visit and the old cache is dropped.
+async function checkNewBuild(browser) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-page-'));
+  for (const file of fs.readdirSync(webDir)) {
+    if (/^(index\.|sw\.js|manifest|icon-)/.test(file)) {
+      fs.copyFileSync(path.join(webDir, file), path.join(dir, file));
+    }
+  }
+  const server = await serve(dir);
+  const page = await openPhone(browser, server.base);
+  const first = (await offlineReady(page)).name;
+  fs.appendFileSync(path.join(dir, 'index.html'), '<!-- the next build -->\n');
+  const worker = path.join(dir, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/version = '(\w+)'/,
+                                                                   'version = \'$1next\''));
+  await page.reload();
+  await firstFrame(page);
+  await page.waitForFunction(async (old) => {
+    const names = await caches.keys();
+    return !names.includes(old) && names.some((n) => n.endsWith('next'));
+  }, {timeout: 15000}, first);
+  check(true, 'a new build\'s worker replaces the cache of the old one');
+  await page.reload();
+  await firstFrame(page);
+  check(await page.evaluate(() => document.documentElement.outerHTML.includes('the next build')) ||
+            (await page.content()).includes('the next build'),
+        'the visit after it gets the new build\'s files');
+  await page.close();
+  await stop(server.child);
+}
+
+let status = 0;
+try {
+  const browser = await startBrowser(puppeteer, ['--autoplay-policy=user-gesture-required']);
+  const server = await serve(webDir);
+  {
+    const page = await openPhone(browser, server.base + 'settings/');
+    await checkManifest(page, path.join(webDir, 'settings'), 'the settings page');
+    const ready = await offlineReady(page);
+    check(ready.state === 'activated' && ready.kept === 8,
+          'the settings page\'s own service worker is ready, its files stored');
+    await page.close();
+  }
+  const page = await openPhone(browser, server.base);
+  await checkManifest(page, webDir, 'the store page');
+  await checkWhole(page);
+  await page.screenshot({path: path.join(outDir, 'phone-menu.png')});
+  await checkSoundAndTouches(page);
+  await checkHidden(browser, page);
+  await checkOffline(page, server.child, webDir);
+  await page.close();
+  await checkNewBuild(browser);
+  await browser.disconnect();
+} catch (error) {
+  console.error('FAIL: ' + (error instanceof Failure ? error.message : error.stack));
+  status = 1;
+} finally {
+  await stopAll();
+}
+process.exit(status);
