@@ -47,11 +47,14 @@ async function dump(page) {
 }
 const object = (state, name) => state.objects.find((o) => o.name === name);
 async function waitForState(page, test, what, ms = 4000) {
+  let state = null;
   for (const end = Date.now() + ms; Date.now() < end; await sleep(30)) {
-    const state = await dump(page);
+    state = await dump(page);
     if (state && test(state)) return state;
   }
-  throw new Failure('timed out waiting for ' + what);
+  const birds = state && state.objects.filter((o) => /^Bird\d$/.test(o.name))
+                             .map((o) => [o.name, o.active, o.position, o.velocity]);
+  throw new Failure('timed out waiting for ' + what + ': birds ' + JSON.stringify(birds));
 }
 
 // Touches through the browser's touch input, at page (CSS) pixels; POINTS down together, then up.
@@ -161,6 +164,7 @@ const audio = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
 async function checkSoundAndTouches(page) {
   // A phone's browser holds the page's sound until a gesture; headless Chromium does not, so
   // the test holds it as a phone would.
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, {timeout: 10000});
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   check(await audio(page) === 'suspended', 'no sound before the first touch');
   let state = await dump(page);
@@ -188,11 +192,11 @@ async function checkSoundAndTouches(page) {
   await touch(page, strips);
   await waitForState(page, (s) => rising(s) === 2, 'two birds lifted by two fingers');
   check(true, 'two fingers at once, one in each strip, lift both birds');
-  await page.screenshot({path: path.join(outDir, 'phone-two-fingers.png')});
   await waitForState(page, falling, 'both birds falling again');
   await touch(page, [strips[1]]);
   state = await waitForState(page, (s) => rising(s) > 0, 'a bird lifted by one finger');
   check(rising(state) === 1, 'one finger in the second strip lifts one bird');
+  await page.screenshot({path: path.join(outDir, 'phone-fingers.png')});
 }
 
 // Hides the page behind another tab and shows it again; the game pauses meanwhile.

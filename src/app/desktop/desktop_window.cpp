@@ -31,9 +31,7 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   std::string fontProblem;
   if (!renderer_->OpenFont(fontProblem)) startLines_.push_back("no text: " + fontProblem);
   ads_ = std::make_unique<WindowAds>(*renderer_);
-#ifdef __EMSCRIPTEN__
-  OpenSound(this);  // a page's Web Audio lives on the page's own thread
-#else
+#ifndef __EMSCRIPTEN__  // a page opens its sound in Pump
   soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);  // video is up first
 #endif
   input_ = std::make_unique<engine::SdlInput>(window_);
@@ -75,6 +73,11 @@ void DesktopWindow::TakeSoundWhenReady() {
 bool DesktopWindow::Pump() {
   for (const std::string& line : startLines_) engine::Log::Info(line);
   startLines_.clear();
+#ifdef __EMSCRIPTEN__
+  // A page's Web Audio lives on the page's own thread, and plays nothing before a gesture: its
+  // sound opens once the first frame is drawn, which it does not hold up then.
+  if (pumps_++ == 1) OpenSound(this);
+#endif
   TakeSoundWhenReady();
   window_.UpdateScreenSize();
   return input_->Pump();

@@ -59,4 +59,7 @@ class DesktopWindow : public WindowBackend {
   std::unique_ptr<engine::MixerBackend> mixer_;
   std::unique_ptr<engine::SdlInput> input_;
   std::vector<std::string> startLines_;  // written to the log with the first frame, once it is open
+#ifdef __EMSCRIPTEN__
+  int pumps_ = 0;  // frames begun, to open a page's sound after the first
+#endif
 };
