@@ -57,25 +57,47 @@ class ClassicAds : public ClassicTest {
   int listener = 0;
 };
 
-TEST_F(ClassicAds, RewardedVideoWatchedToItsEndContinuesThePlayerAndOneClosedEarlyDoesNot) {
+// Only a video watched to its reward brings the player back, one real second after its close.
+// Every frame is watched: a player back in play may soon die again, and a continue must not hide.
+TEST_F(ClassicAds, OnlyAVideoWatchedToItsRewardContinuesThePlayer) {
   struct Case {
+    const char* name;
     mediation::ViewerMode viewer;
+    bool playFails;
     bool continues;
-  } cases[] = {{mediation::ViewerMode::Watch, true}, {mediation::ViewerMode::Skip, false}};
+  } cases[] = {{"watched", mediation::ViewerMode::Watch, false, true},
+               {"closed early", mediation::ViewerMode::Skip, false, false},
+               {"failed to play", mediation::ViewerMode::Watch, true, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.continues ? "watched" : "closed early");
+    SCOPED_TRACE(c.name);
     Load("Classic");
     engine::Time::SetTimeScale(1);  // as the menu leaves it
     sdk->SetViewerMode(c.viewer);
+    sdk->SetPlayFail(false);
     GameManager::score = 4;
-    body().gravityScale = 0;  // it stays where the continue puts it
+    body().gravityScale = 0;
+    const engine::Vector3 start = player().resetPosition;
+    Object("Player").transform().SetPosition(start + engine::Vector3{0, 1.5f, 0});
     GameOverWithAVideoReady();
+    sdk->SetPlayFail(c.playFails);
     player().PlayAd();
-    Seconds(18);  // the video, its close and the second's wait
-    EXPECT_EQ(player().dead, !c.continues);
-    EXPECT_EQ(engine::Time::timeScale(), c.continues ? 1 : 0);
+    const double shownAt = engine::Time::realtimeSinceStartup();
+    double backAfter = -1;
+    for (int frame = 0; frame < 18 * 60 && backAfter < 0; ++frame) {
+      Frames(1);
+      if (!player().dead) backAfter = engine::Time::realtimeSinceStartup() - shownAt;
+    }
+    if (!c.continues) {
+      EXPECT_LT(backAfter, 0) << "back after " << backAfter << " s";
+      EXPECT_EQ(engine::Time::timeScale(), 0);
+      continue;
+    }
+    EXPECT_NEAR(backAfter, 15 + 1, 0.1) << "the 15 s video, then a second's wait";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(Object("Player").transform().position(), start);
     EXPECT_EQ(GameManager::score, 4);
   }
+  sdk->SetPlayFail(false);
 }
 
 TEST_F(ClassicAds, AutoLoadSetsTheExtrasBeforeThePlacementAndNothingWhenAVideoIsReady) {

@@ -119,6 +119,43 @@ TEST_F(SdlGamepadsTest, AReservedSlotIsTakenWhenFree) {
   EXPECT_EQ(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads->Controller(2))), second);
 }
 
+// SDL can announce a controller that is there already (its start-up scan and a hot-plug event
+// both report it): a second "added" leaves it in its one slot, steering one bird, and its
+// removal frees everything.
+TEST_F(SdlGamepadsTest, AControllerAddedTwiceKeepsItsOneSlotAndItsOneBird) {
+  Attach("P0");
+  Frame();
+  auto announce = [](SDL_JoystickID id) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_JoystickGetDeviceInstanceID(i) != id) continue;
+      SDL_Event added{};
+      added.type = SDL_CONTROLLERDEVICEADDED;
+      added.cdevice.which = i;  // a device index, as SDL's own "added" carries
+      SDL_PushEvent(&added);
+    }
+  };
+  announce(attached[0]);
+  Frame();
+  EXPECT_EQ(Slots(), "1000");
+  Attach("P1");
+  announce(attached[1]);
+  announce(attached[0]);
+  Frame();
+  EXPECT_EQ(Slots(), "1100") << "the newcomer takes the next slot, once";
+  EXPECT_EQ(lines, (std::vector<std::string>{"手柄 gamepad \"P0\" connected: slot 0, Bird0",
+                                             "手柄 gamepad \"P1\" connected: slot 1, Bird1"}));
+
+  Press(0, SDL_CONTROLLER_BUTTON_A);
+  std::vector<InputEvent> events = Frame();
+  ASSERT_EQ(events.size(), 1u) << "one bird's strip tapped";
+  EXPECT_EQ(events[0].pointer, kPadTapPointer);
+
+  Detach(attached[0]);
+  Frame();
+  EXPECT_EQ(Slots(), "0100");
+  EXPECT_EQ(pads->Controller(0), nullptr);
+}
+
 // Two birds in play on 540 pixels: strips of 270, their middles at 135 and 405.
 TEST_F(SdlGamepadsTest, MainButtonTapsItsBirdsStripStartAndBackAreKeys) {
   players = 2;
