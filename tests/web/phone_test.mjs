@@ -199,12 +199,19 @@ async function checkSoundAndTouches(page) {
   await page.screenshot({path: path.join(outDir, 'phone-fingers.png')});
 }
 
-// Hides the page behind another tab and shows it again; the game pauses meanwhile.
+// A game on the autopilot, hidden behind another tab and shown again: it pauses meanwhile.
 async function checkHidden(browser, page) {
+  let state = await dump(page);
+  await touch(page, [await toPage(page, centre(object(state, 'PlayButton').screenRect))]);
+  await sleep(400);
+  state = await dump(page);
+  await touch(page, [await toPage(page, centre(state.viewport))]);
+  await waitForState(page, (s) => object(s, 'Bird0').simulated === true, 'the game running');
   const other = await browser.newPage();
   await other.bringToFront();
   await page.waitForFunction(() => document.hidden, {timeout: 5000});
-  const state = await dump(page);
+  await sleep(200);
+  state = await dump(page);
   check(state.paused === true, 'a hidden tab gives a paused dump');
   check(await audio(page) === 'suspended', 'the sound stops while the tab is hidden');
   await other.close();
@@ -299,9 +306,11 @@ try {
   await checkWhole(page);
   await page.screenshot({path: path.join(outDir, 'phone-menu.png')});
   await checkSoundAndTouches(page);
-  await checkHidden(browser, page);
-  await checkOffline(page, server.child, webDir);
   await page.close();
+  const autopilot = await openPhone(browser, server.base + '?arg=--autopilot');
+  await checkHidden(browser, autopilot);
+  await checkOffline(autopilot, server.child, webDir);
+  await autopilot.close();
   await checkNewBuild(browser);
   await browser.disconnect();
 } catch (error) {
