@@ -3,8 +3,8 @@
 // Weight: the gzipped bytes (level 9) of each page's index.* files, and of everything the page
 // keeps for offline play (its service worker, manifest and icons too). First frame: from the
 // start of the navigation to the end of the game's first frame (the page's own clock), each run
-// in a fresh browser context (nothing cached), N runs (default 10), by turns with the
-// reference's page when one is given. Ends with goal lines, as the other benchmarks do.
+// in a fresh browser context (nothing cached), N runs (default 10) after one uncounted page, by
+// turns with the reference's page when one is given. Ends with goal lines, as the other benchmarks do.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -71,6 +71,9 @@ try {
     }
   }
   const browser = await startBrowser(puppeteer);
+  // One page first, not counted: the browser starts its GPU process (SwiftShader) for the first
+  // WebGL page it shows, which would fall on the first build's first run.
+  await firstFrameMs(browser, builds[builds.length - 1].base);
   for (let run = 0; run < runs; run++) {
     for (const build of builds) build.times.push(await firstFrameMs(browser, build.base));
   }
