@@ -66,7 +66,8 @@ function(hb_test_suite name)
     hb_web_tool(${name})
   endif()
   target_compile_definitions(${name} PRIVATE
-    HB_BIN_DIR="${CMAKE_BINARY_DIR}/bin" HB_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work")
+    HB_BIN_DIR="${CMAKE_BINARY_DIR}/bin" HB_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work"
+    HB_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -23,6 +23,12 @@ void MediationAds::Start() {
   if (isOpenAd) Init();
 }
 
+void MediationAds::Update() {
+  // Dropped by the SDK (expired) or shown by another controller: load again.
+  if (video_ == Video::Cached && !sdk().rewardedVideo().IsReady(videoId_)) loadVideo();
+  if (retryAt_ >= 0 && engine::Time::realtimeSinceStartup() >= retryAt_) loadVideo();
+}
+
 void MediationAds::Init() {
   AdsSDKBase::Init();
   SdkManager* manager = SdkManager::Instance;
@@ -54,13 +60,16 @@ void MediationAds::Attach(mediation::AdEventSource& source, Handler handler, Pen
   });
 }
 
-void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow& show) {
+void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow& show,
+                                  bool manual) {
   ++show.subscriptions;
-  Attach(events.onAdLoad, &MediationAds::onAdLoad);
-  Attach(events.onAdLoadFail, &MediationAds::onAdLoadFail);
+  Attach(events.onAdLoad, manual ? &MediationAds::onVideoLoad : &MediationAds::onAdLoad);
+  Attach(events.onAdLoadFail,
+         manual ? &MediationAds::onVideoLoadFail : &MediationAds::onAdLoadFail);
   Attach(events.onAdVideoStart, &MediationAds::onAdVideoStartEvent);
   Attach(events.onAdVideoEnd, &MediationAds::onAdVideoEndEvent);
-  Attach(events.onAdVideoFail, &MediationAds::onAdVideoPlayFail, &show, true);
+  Attach(events.onAdVideoFail,
+         manual ? &MediationAds::onVideoPlayFail : &MediationAds::onAdVideoPlayFail, &show, true);
   Attach(events.onAdClick, &MediationAds::onAdClick);
   Attach(events.onReward, &MediationAds::onReward, &show);
   Attach(events.onAdVideoClose, &MediationAds::onAdVideoClosedEvent, &show, true);
@@ -69,7 +78,7 @@ void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow
 void MediationAds::SubscribeManualOnce() {
   if (!isFirstInit) return;
   isFirstInit = false;
-  AttachRewarded(sdk().rewardedVideo().events(), manualShow_);
+  AttachRewarded(sdk().rewardedVideo().events(), manualShow_, true);
 }
 
 bool MediationAds::IsVideoReady() {
@@ -80,6 +89,9 @@ void MediationAds::loadVideo() {
   if (!isOpenAd) return;
   Status("加载中");
   SubscribeManualOnce();
+  video_ = Video::Loading;
+  videoId_ = mPlacementId_rewardvideo;
+  retryAt_ = -1;
   sdk().rewardedVideo().Load(mPlacementId_rewardvideo, UserExtras());
 }
 
@@ -89,6 +101,7 @@ void MediationAds::showVideo() {
   engine::Log::Info("Developer show video....");
   SubscribeManualOnce();  // another controller may have loaded the video
   manualShow_.reports += manualShow_.subscriptions;
+  if (videoId_ == mPlacementId_rewardvideo) video_ = Video::None;  // the show takes it
   sdk().rewardedVideo().Show(mPlacementId_rewardvideo);
 }
 
@@ -99,7 +112,9 @@ bool MediationAds::IsAutoVideoReady() {
 void MediationAds::ShowAutoVideoAd() {
   DebugMessage(" ShowAutoAd " + mPlacementId_rewardvideo);
   // Another controller may have added the placement; the close is ours to report.
-  if (autoShow_.subscriptions == 0) AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_);
+  if (autoShow_.subscriptions == 0) {
+    AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_, false);
+  }
   autoShow_.reports += autoShow_.subscriptions;
   sdk().autoRewardedVideo().Show(mPlacementId_rewardvideo);
 }
@@ -111,7 +126,10 @@ void MediationAds::SetAutoLoadVideoExtra() {
 
 void MediationAds::AddAutoLoadAdPlacementID() {
   DebugMessage(" AddAutoLoadAdPlacementID " + mPlacementId_rewardvideo);
-  AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_);
+  // Once: a copy per call would report every close once more (a continue each).
+  if (autoShow_.subscriptions == 0) {
+    AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_, false);
+  }
   sdk().autoRewardedVideo().AddPlacements({mPlacementId_rewardvideo});
 }
 

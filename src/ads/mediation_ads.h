@@ -32,12 +32,17 @@ class MediationAds : public AdsSDKBase {
   std::string mPlacementId_fullscreen;
   std::string mPlacementId_interstitial;
   std::string mPlacementId_banner;
+  // A failed manual load is tried again after retryDelay seconds of real time, the wait
+  // doubling up to retryDelayCeiling (the ad configuration's values).
+  double retryDelay = 2;
+  double retryDelayCeiling = 60;
   bool isLoaded = false;
   std::string msg;          // the last debug message
   bool isFirstInit = true;  // the manual rewarded events are not subscribed yet
   std::ostringstream sb;    // the ad-information message, reused
 
   void Start() override;
+  void Update() override;  // retries a failed manual load, reloads an expired video
   void Init() override;
 
   // Manual rewarded video.
@@ -49,7 +54,7 @@ class MediationAds : public AdsSDKBase {
   bool IsAutoVideoReady();
   void ShowAutoVideoAd();
   void SetAutoLoadVideoExtra();
-  void AddAutoLoadAdPlacementID();  // subscribes its handlers again on every call
+  void AddAutoLoadAdPlacementID();  // subscribes its handlers at the first call only
   void LoadAutoVideo();
 
   // Auto-loading interstitials: the full-screen placement, then the
@@ -86,7 +91,8 @@ class MediationAds : public AdsSDKBase {
   // settles one of them.
   void Attach(mediation::AdEventSource& source, Handler handler, PendingShow* show = nullptr,
               bool ends = false);
-  void AttachRewarded(mediation::RewardedEvents& events, PendingShow& show);
+  // MANUAL: the manual facility, whose loads and play failures this also follows.
+  void AttachRewarded(mediation::RewardedEvents& events, PendingShow& show, bool manual);
   void SubscribeManualOnce();  // the manual rewarded video's handlers, at the first need
   void SetAutoLoadExtra(const std::string& PlacementID);
   void AddAutoLoadAdPlacementID(const std::string& PlacementID);
@@ -122,6 +128,12 @@ class MediationAds : public AdsSDKBase {
   void onAdAutoRefresh(const mediation::AdSender& sender, const mediation::AdEvent& e);
   void onAdAutoRefreshFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
   void onAdCloseButtonTapped(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  // The manual video's own: its load followed, a failed load retried, a failed play reloaded
+  // when it took the video.
+  void onVideoLoad(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onVideoLoadFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void onVideoPlayFail(const mediation::AdSender& sender, const mediation::AdEvent& e);
+  void ReportPlayFail(const mediation::AdEvent& e);  // to the ad manager's label and the log
 
   // The ad-information message.
   void ShowAdMessage(const mediation::AdEvent& e);
@@ -131,6 +143,13 @@ class MediationAds : public AdsSDKBase {
 
   PendingShow manualShow_;  // the manual rewarded video
   PendingShow autoShow_;    // the auto-loading rewarded video
+
+  // The manual video as far as this controller's loads go.
+  enum class Video { None, Loading, Cached };
+  Video video_ = Video::None;
+  std::string videoId_;   // the placement loading or cached
+  double retryWait_ = 0;  // the last retry's wait; 0 after a fill
+  double retryAt_ = -1;   // real time of the next retry; none while negative
 
   // Alive while this component is: a posted handler that finds it gone does
   // nothing.

@@ -1,8 +1,12 @@
 // The handlers of the SDK's events, run on the main thread (see
 // MediationAds::Attach).
+#include <algorithm>
+
+#include "ads/ad_constants.h"
 #include "ads/mediation_ads.h"
 #include "ads/sdk_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 using mediation::AdEvent;
 using mediation::AdSender;
@@ -44,11 +48,46 @@ void MediationAds::onAdVideoEndEvent(const AdSender& sender, const AdEvent& e) {
 }
 
 void MediationAds::onAdVideoPlayFail(const AdSender&, const AdEvent& e) {
+  ReportPlayFail(e);
   if (!isDebug) return;
   msg = e.errorCode + " 广告播放失败，发生错误 " + e.errorMessage;
   engine::Log::Info(msg);
   Status(msg);
   ShowAdMessage(e);
+}
+
+void MediationAds::ReportPlayFail(const AdEvent& e) {
+  // A video this controller showed: the player sees why nothing plays.
+  if (SdkManager::Instance) SdkManager::Instance->OnAdError(e.errorCode, e.errorMessage);
+  engine::Log::Tagged(AdConstants::tagForLog, "OnError" + e.errorMessage);
+}
+
+void MediationAds::onVideoLoad(const AdSender& sender, const AdEvent& e) {
+  if (video_ == Video::Loading && e.placementId == videoId_) {
+    video_ = Video::Cached;
+    retryWait_ = 0;
+  }
+  onAdLoad(sender, e);
+}
+
+void MediationAds::onVideoLoadFail(const AdSender& sender, const AdEvent& e) {
+  onAdLoadFail(sender, e);
+  if (video_ != Video::Loading || e.placementId != videoId_) return;
+  video_ = Video::None;
+  retryWait_ = retryWait_ == 0 ? retryDelay : std::min(retryWait_ * 2, retryDelayCeiling);
+  retryAt_ = engine::Time::realtimeSinceStartup() + retryWait_;
+}
+
+void MediationAds::onVideoPlayFail(const AdSender& sender, const AdEvent& e) {
+  onAdVideoPlayFail(sender, e);
+  // Still cached: Play may try again; gone with the failed play: load another.
+  if (e.placementId != mPlacementId_rewardvideo) return;
+  if (IsVideoReady()) {
+    video_ = Video::Cached;
+    videoId_ = e.placementId;
+  } else {
+    loadVideo();
+  }
 }
 
 void MediationAds::onAdClick(const AdSender& sender, const AdEvent& e) {

@@ -80,6 +80,11 @@ void MediationBanner::ShowBannerTop() {
   PositionedShow([this] { Facility().Show(mPlacementId_banner, mediation::BannerPosition::Top); });
 }
 
+void MediationBanner::ShowBannerIn(const mediation::AdRect& rect) {
+  Facility().Show(mPlacementId_banner, rect);
+  isFirst = false;
+}
+
 void MediationBanner::ShowBannerAd() {
   log->Line(" ShowBannerAd ");
   Facility().Show(mPlacementId_banner, mediation::BannerPosition::Bottom);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "mediation/ad_types.h"
 
 class WrapperLog;
 
@@ -20,6 +21,7 @@ class MediationBanner : public engine::Component {
   // The rectangle at y = screen height - 150 whatever HEIGHT is; a later call shows again.
   void ShowBannerBottom(int height);
   void ShowBannerTop();
+  void ShowBannerIn(const mediation::AdRect& rect);  // at RECT, every call
   void ShowBannerAd();
   void removeBannerAd();
   void hideBannerAd();

@@ -11,9 +11,24 @@ using mediation::AdSender;
 
 mediation::Native& Facility() { return mediation::Sdk::Current().native(); }
 
-mediation::NativeElement Element(int x, int y, int width, int height, const char* background,
-                                 const char* textColor, int textSize) {
-  return {x, y, width, height, true, background, textColor, textSize, false};
+// The elements are drawn on a grid of 900 x 600 and scaled into the band.
+constexpr int kGridWidth = 900;
+constexpr int kGridHeight = 600;
+
+// The element at X, Y, WIDTH x HEIGHT of the grid, in pixels relative to BAND's top left.
+mediation::NativeElement Element(const mediation::AdRect& band, int x, int y, int width, int height,
+                                 const char* background, const char* textColor, int textSize) {
+  auto across = [&](int g) { return g * band.width / kGridWidth; };
+  auto down = [&](int g) { return g * band.height / kGridHeight; };
+  return {across(x),
+          down(y),
+          across(x + width) - across(x),
+          down(y + height) - down(y),
+          true,
+          background,
+          textColor,
+          textSize,
+          false};
 }
 
 }  // namespace
@@ -90,6 +105,15 @@ void MediationNativeAd::loadNative(const std::string& newAdid) {
   lastTime = now;
   isLoaded = false;
   shared->log.Write("Developer load native, unit id = " + newAdid);
+  const mediation::AdRect size = Band();
+  const mediation::ObjectExtras extras = {
+      {mediation::kNativeSizeKey, mediation::AdSize{size.width, size.height, false}}};
+  if (!isSubscribed) Subscribe();
+  Facility().Load(newAdid, extras);
+}
+
+void MediationNativeAd::Subscribe() {
+  isSubscribed = true;
   using H = NativeHandlers;
   mediation::NativeEvents& events = Facility().events();
   SubscribeShared(events.onAdLoad, shared, &H::onAdLoad);
@@ -100,28 +124,30 @@ void MediationNativeAd::loadNative(const std::string& newAdid) {
   SubscribeShared(events.onAdVideoStart, shared, &H::Logged<H::kVideoStart>);
   SubscribeShared(events.onAdVideoEnd, shared, &H::Logged<H::kVideoEnd>);
   SubscribeShared(events.onAdVideoProgress, shared, &H::Logged<H::kVideoProgress>);
-  const mediation::ObjectExtras extras = {
-      {mediation::kNativeSizeKey, mediation::AdSize{engine::Screen::width(), nativeHeight, false}}};
-  Facility().Load(newAdid, extras);
 }
 
-mediation::NativeLayout MediationNativeAd::Layout(int W, int H, int nh) {
+mediation::AdRect MediationNativeAd::Band() const {
+  if (band.width > 0 && band.height > 0) return band;
+  const int W = engine::Screen::width(), H = engine::Screen::height();
+  return {0, H - nativeHeight, W, nativeHeight, true};
+}
+
+mediation::NativeLayout MediationNativeAd::Layout(const mediation::AdRect& band) {
   mediation::NativeLayout layout;
-  layout.parent = Element(0, H - nh, W, nh, "#ffffff", "#000000", 17);
-  layout.adLogo = Element(0, 0, 90, 60, "#ffffff", "#000000", 17);
-  layout.appIcon = Element(0, 100, 180, 150, "#ffffff", "#000000", 17);
-  layout.callToAction = Element(0, 450, 900, 150, "#ff21bcab", "#ffffff", 17);
-  layout.description = Element(180, 300, 700, 140, "#ffffff", "#777777", 10);
-  layout.mainImage = Element(180, 20, W, nh, "#ffffff", "#000000", 17);
-  layout.title = Element(0, 300, 180, 150, "#ffffff", "#000000", 12);
-  layout.dislike = Element(825, 0, 75, 75, "#00000000", "#000000", 12);
+  layout.parent = {band.x, band.y, band.width, band.height, true, "#ffffff", "#000000", 17, false};
+  layout.adLogo = Element(band, 0, 0, 90, 60, "#ffffff", "#000000", 17);
+  layout.appIcon = Element(band, 0, 100, 180, 150, "#ffffff", "#000000", 17);
+  layout.callToAction = Element(band, 0, 450, 900, 150, "#ff21bcab", "#ffffff", 17);
+  layout.description = Element(band, 180, 300, 700, 140, "#ffffff", "#777777", 10);
+  layout.mainImage = Element(band, 180, 20, 640, 270, "#ffffff", "#000000", 17);
+  layout.title = Element(band, 0, 300, 180, 150, "#ffffff", "#000000", 12);
+  layout.dislike = Element(band, 825, 0, 75, 75, "#00000000", "#000000", 12);
   return layout;
 }
 
 void MediationNativeAd::showNative() {
   shared->log.Write("Developer show native....");
-  auto view = std::make_shared<mediation::NativeView>(
-      Layout(engine::Screen::width(), engine::Screen::height(), nativeHeight));
+  auto view = std::make_shared<mediation::NativeView>(Layout(Band()));
   std::string id;
   {
     std::lock_guard lock(shared->mutex);

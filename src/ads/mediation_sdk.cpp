@@ -118,7 +118,12 @@ void MediationSdk::LoadBannerAd() {
 }
 
 void MediationSdk::ShowBannerAd(const std::string&) {
-  if (banner) banner->ShowBannerBottom(150);
+  if (!banner) return;
+  if (bannerRect.width > 0 && bannerRect.height > 0) {
+    banner->ShowBannerIn(bannerRect);
+  } else {
+    banner->ShowBannerBottom(150);
+  }
 }
 
 void MediationSdk::HideBannerAd(const std::string&) {

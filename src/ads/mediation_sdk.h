@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ads/ads_sdk_base.h"
+#include "mediation/ad_types.h"
 
 class MediationRewardVideo;
 class MediationInterstitial;
@@ -53,6 +54,8 @@ class MediationSdk : public AdsSDKBase {
   void DisposeAds();  // forgets the rewarded wrapper
 
   bool isOpenSplash = false;  // look for a MediationSplash beside this in Init
+  // Where ShowBannerAd puts the banner, in screen pixels; empty: the bottom 150 pixels.
+  mediation::AdRect bannerRect;
 
   // The wrappers, for the scene and tests; none before Init.
   MediationRewardVideo* RewardVideo() const { return rewardVideo; }

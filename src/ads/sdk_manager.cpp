@@ -79,13 +79,21 @@ bool SdkManager::HasAutoRewardAdReady() { return mediationAds && mediationAds->I
 
 void SdkManager::LoadRewardAd() {
   if (mediationAds && !mediationAds->IsVideoReady()) mediationAds->loadVideo();
+  if (autoLoadAsked) {
+    autoLoadAsked = false;
+    LoadAutoRewardAd();
+  }
 }
 
 void SdkManager::LoadAutoRewardAd() {
-  if (mediationAds && !mediationAds->IsAutoVideoReady()) {
-    mediationAds->SetAutoLoadVideoExtra();
-    mediationAds->AddAutoLoadAdPlacementID();
+  if (!mediationAds || mediationAds->IsAutoVideoReady()) return;
+  const GameMananger* game = GameMananger::instance;
+  if (game && !game->RewardLoadDue()) {
+    autoLoadAsked = true;
+    return;
   }
+  mediationAds->SetAutoLoadVideoExtra();
+  mediationAds->AddAutoLoadAdPlacementID();
 }
 
 void SdkManager::PlayRewardAd() {

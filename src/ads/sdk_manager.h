@@ -65,8 +65,12 @@ class SdkManager : public engine::Component {
 
   bool HasRewardAdReady();
   bool HasAutoRewardAdReady();
-  void LoadRewardAd();      // unless a video is ready
-  void LoadAutoRewardAd();  // unless an auto-loaded video is ready
+  // The main scene controller's path to a load (its countdown's end, a close in the store
+  // build): unless a video is ready; also the auto-loaded video asked for meanwhile.
+  void LoadRewardAd();
+  // Unless an auto-loaded video is ready; while the controller holds loads back (countdown,
+  // day's cap) it waits for the controller's next load.
+  void LoadAutoRewardAd();
   void PlayRewardAd();
   void PlayAutoRewardAd();
   void RandomNextAdid();  // the next rewarded placement id, shown
@@ -83,4 +87,5 @@ class SdkManager : public engine::Component {
   void Show(engine::Text* label, const std::string& text);
 
   static inline CloseRoute closeRoute;
+  bool autoLoadAsked = false;  // an auto-loaded video was asked for while loads were held back
 };

@@ -6,8 +6,10 @@
 #include "game/game_mananger.h"
 
 void PointTriggerScript::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (GameMananger::instance) GameMananger::instance->GetScore();
+  GameMananger* gm = GameMananger::instance;
+  if (gm) gm->GetScore();
   if (auto* bird = other.gameObject().GetComponent<BirdFly>()) {
+    if (gm) gm->CountPoint(*bird);
     bird->PlayAudioOneShot(BirdFly::AudioType::Point);
   }
   if (engine::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);

@@ -57,15 +57,30 @@ void GameMananger::Start() {
   backgroundScroller = FindOn<BackgroundScroller>(scene, "Background");
   engine::GameObject* ground = scene.Find("Ground");
   groundScroller = ground ? ground->GetComponentInChildren<BackgroundScroller>() : nullptr;
+  for (engine::GameObject* object : scene.objects()) {
+    if (auto* spawner = object->GetComponent<ZhuZiController>()) spawners_.push_back(spawner);
+  }
   StartScrollers();
   LoadModel();
   InitAd();
+  ShowReplayButton();
+  if (startupReplay) {
+    PlayRecording(std::move(*startupReplay));
+    startupReplay.reset();
+  }
 }
 
 // Every pointer that went down in this frame flaps the bird of its own strip, so players
 // tapping together, or one holding a finger down, never take each other's flaps. Presses of the
 // frame that pressed Play came before it and do not start the game.
 void GameMananger::Update() {
+  recorder_.CatchUp();
+  if (pendingReplay_) StartPendingReplay();
+  if (replaying) {  // the recording flaps; the players watch
+    playback_.ApplyFlaps([this](const GameRecording::Event& e) { ApplyReplayed(e); });
+    if (playback_.finished() && !isGameStart) playback_.End();
+    return;
+  }
   if (!isGameReady || engine::Time::frameCount() == readyFrame_) return;
   for (const engine::PointerPress& press : engine::Input::pointerDowns()) {
     if (isGameStart) {
@@ -82,6 +97,7 @@ void GameMananger::TapStrip(float pointerX) {
   const int x = std::max(0, static_cast<int>(pointerX));  // left of the screen: the first strip
   const int strip = ctrlWidth > 0 ? x / ctrlWidth : 0;
   const int index = std::min(strip, static_cast<int>(birds.size()) - 1);
+  recorder_.Flap(index);
   birds[static_cast<std::size_t>(index)]->Fly();
 }
 
@@ -93,6 +109,7 @@ void GameMananger::FirstTap() {
   }
   isGameStart = true;
   if (zhuZiController) zhuZiController->StartMove();
+  if (!replaying) recorder_.Begin(playerCount, spawners_);
 }
 
 void GameMananger::PlayBtnClick() {
@@ -107,6 +124,8 @@ void GameMananger::PlayBtnClick() {
   isGameReady = true;
   readyFrame_ = engine::Time::frameCount();
   ctrlWidth = engine::Screen::width() / playerCount;
+  ResetPlayerScores();
+  if (replaying) return;  // a replay touches no ad
   if (SdkManager::Instance && SdkManager::Instance->isTapTap) {
     SdkManager::Instance->LoadAutoRewardAd();
   }
@@ -120,6 +139,13 @@ void GameMananger::InitGame() {
   Tools::Ins().HideUI(overPanel);
   isGameReady = false;
   isGameStart = false;
+  recorder_.End();
+  playback_.End();
+  if (replaying) playerCount = playersBeforeReplay_;
+  replaying = false;
+  SetActive(replayMark, false);
+  SetActive(ContinueButton, true);
+  ShowReplayButton();
   if (zhuZiController) zhuZiController->ReleaseZhuZi();
   // A restart brings every bird back to the rest of a fresh scene, whatever it was doing: a bird
   // still falling off a pillar would otherwise fall on in the menu and spoil the next game, and
@@ -130,6 +156,7 @@ void GameMananger::InitGame() {
   }
   UpdatePlayerCountUI();
   if (scoreText) scoreText->text = std::to_string(0);
+  ResetPlayerScores();
 }
 
 void GameMananger::ReStart() { InitGame(); }
@@ -152,11 +179,16 @@ void GameMananger::GameOver() {
   Tools::Ins().ShowUI(overPanel);
   const int now = ParseScore(scoreText);
   if (Medal) Medal->gameObject().SetActive(false);
-  if (engine::Prefs::GetInt("bestScore", 0) < now) {
+  ShowWinner();
+  if (replaying) {  // a replay keeps no score
+    SetActive(NewScore, false);
+  } else if (engine::Prefs::GetInt("bestScore", 0) < now) {
     engine::Prefs::SetInt("bestScore", now);
+    EndOfRecordedGame(now, true);
     engine::Prefs::Save();
     SetActive(NewScore, true);
   } else {
+    EndOfRecordedGame(now, false);
     SetActive(NewScore, false);
   }
   ShowBestScore(now);
@@ -176,6 +208,7 @@ void GameMananger::StopMove() {
 }
 
 void GameMananger::GoonGame() {
+  recorder_.Continue();
   Tools::Ins().HideUI(overPanel);
   if (setPanel) Tools::Ins().HideUI(&setPanel->gameObject());
   for (int i = 0; i < playerCount; ++i) birds[static_cast<std::size_t>(i)]->Relive();

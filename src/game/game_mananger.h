@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 #include "engine/core/task.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
+#include "game/game_playback.h"
+#include "game/game_recorder.h"
 
 namespace engine {
 class GameObject;
@@ -57,6 +60,17 @@ class GameMananger : public engine::Component {
   bool isOpenSound = false;
   engine::Color alphaColor;
 
+  // Couch rivals and replays.
+  engine::Text* WinnerText = nullptr;              // game-over panel: who won a game of rivals
+  std::vector<engine::Text*> playerScoreTexts;     // per bird slot, at the top of its strip
+  engine::GameObject* ReplayButton = nullptr;      // menu: shown while a best game is kept
+  engine::GameObject* ContinueButton = nullptr;    // hidden while a replay plays
+  engine::GameObject* replayMark = nullptr;        // says that the game on screen is a replay
+  std::vector<int> playerScores;                   // this game's points of each bird in play
+  bool replaying = false;                          // the game on screen is played back
+  // Set before the scene starts: the game to play back at once (--replay).
+  static inline std::optional<GameRecording> startupReplay;
+
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
@@ -76,13 +90,25 @@ class GameMananger : public engine::Component {
   int LiveCount() const;
   void GetScore();
 
+  void Again();                       // a new game with the same players, straight to ready
+  void Replay();                      // plays back the kept best game
+  // Plays RECORDING back from the next frame on; it changes no score, count or ad state.
+  void PlayRecording(GameRecording recording);
+  void CountPoint(const BirdFly& bird);  // a point of BIRD's own, while a game runs
+  void VoiceUp();                     // the microphone lifts the voice bird
+  // The last game played here (so far, when one is under way); nothing before the first.
+  const GameRecording* LastRecording();
+
   // The rewarded-ad quota and the reload timer.
   void ReLoadAdCount();    // the key of today's local date; playAdCount re-read
   int LoadPlayAdCount();   // the count under the key as last computed, 0 when absent
   void SavePlayAdCount(int count);
-  // Replaces the countdown with one of DELAYTIME seconds before the next load; at the
-  // day's cap shows the cap message instead.
+  // Replaces the countdown with one of DELAYTIME seconds (at most the delay) before the next
+  // load; at the day's cap shows the cap message instead.
   void TryLoadAd(float delayTime);
+  // The countdown has run out and the day's cap was not reached: a rewarded video may load.
+  // Until then no rewarded load starts, not even the store build's auto-loaded one.
+  bool RewardLoadDue() const { return rewardLoadDue_; }
   // The close of a rewarded video: continues the game (store build) or counts it and
   // paces the next load.
   void OnAdFinish(bool isReward);
@@ -102,6 +128,20 @@ class GameMananger : public engine::Component {
   void StartScrollers();
   void StopScrollers();
   void ShowBestScore(int score);
+  void ResetPlayerScores();
+  void ShowPlayerScores();
+  void ShowWinner();
+  void EndOfRecordedGame(int score, bool newBest);
+  void StartPendingReplay();
+  void ApplyReplayed(const GameRecording::Event& event);
+  void ShowReplayButton();
 
+  std::vector<ZhuZiController*> spawners_;  // every spawner of the scene, pillars and points
   long long readyFrame_ = -1;  // the frame in which Play was pressed
+  bool rewardLoadDue_ = false;
+  int playersBeforeReplay_ = 1;  // the players' own choice, back after a replay
+  GameRecorder recorder_;
+  GamePlayback playback_;
+  std::optional<GameRecording> pendingReplay_;  // starts in the next Update
+  std::optional<GameRecording> lastRecording_;
 };

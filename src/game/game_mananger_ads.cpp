@@ -1,5 +1,6 @@
 // The rewarded-ad members of the game controller: the day's count of rewarded videos against
 // the daily cap, the countdown before the next load, and the effect of a closed video.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,7 +42,10 @@ void GameMananger::SavePlayAdCount(int count) {
 }
 
 void GameMananger::TryLoadAd(float delay) {
+  rewardLoadDue_ = false;
   if (playAdCount < maxAdCount) {
+    // A stamp read across a zone change or a clock moved back may say more: never longer.
+    delay = std::min(delay, delayTime);
     StopAllTasks();  // the countdown is the only task: replaced, never doubled
     StartTask(LoadRewardAdDelay(delay));
     return;
@@ -57,6 +61,7 @@ engine::Task GameMananger::LoadRewardAdDelay(float time) {
     co_await engine::WaitForSeconds{1};
     time -= 1;
   }
+  rewardLoadDue_ = true;
   if (SdkManager::Instance) SdkManager::Instance->LoadRewardAd();
 }
 

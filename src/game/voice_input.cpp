@@ -52,6 +52,6 @@ void VoiceInput::SetListening(bool on) {
 
 void VoiceInput::Heard() {
   lastFlap_ = engine::Time::time();
-  if (gameMananger->isGameStart) gameMananger->microBird->Up();
+  gameMananger->VoiceUp();
   if (voiceUI) voiceUI->UpdateUI();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -34,6 +35,23 @@ class ZhuZiController : public engine::Component {
   void ReleaseAllZhuZi();  // every pair found below this object parked
   void Goon();
 
+  // The spawn clock's phase: game seconds to its next tick, and a restart of the clock with
+  // that much left (a replay puts the clock where it stood when its game began).
+  double SecondsToNextTick() const;
+  void RestartClock(double secondsToNextTick);
+
+  // A moving piece as a replay needs it: its local place and which of its children show.
+  struct Mover {
+    float x = 0, y = 0;
+    std::uint32_t shownChildren = 0;  // bit i: child i is active
+    bool operator==(const Mover&) const = default;
+  };
+  std::vector<Mover> Movers() const;
+  // Every piece parked, then MOVERS moving again as they were (new pieces where too few).
+  void PlaceMovers(const std::vector<Mover>& movers);
+
  private:
-  engine::Task SpawnZhuZi();
+  engine::Task SpawnZhuZi(double firstWait);
+
+  double nextTick_ = 0;  // game time of the clock's next tick
 };

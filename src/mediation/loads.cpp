@@ -43,13 +43,14 @@ void ScheduleRetry(SdkCore& core, Slot& slot) {
   });
 }
 
-// RETRY: the failure may pass by itself (no fill), so a kept-loaded slot tries again later.
+// RETRY: the failure may pass by itself (no fill), so a kept-loaded slot tries again later, and
+// so does a banner, which would otherwise leave its place bare for good.
 void Fail(SdkCore& core, Slot& slot, const std::string& code, const std::string& message,
           bool retry) {
   slot.lastError = code;
   core.Debug("load " + slot.placementId + " failed: " + code + " " + message);
   core.Emit(LoadEventsOf(core, slot.format).fail, slot.format, FailureOf(slot, code, message));
-  if (retry && slot.autoLoad) ScheduleRetry(core, slot);
+  if (retry && (slot.autoLoad || slot.format == AdFormat::Banner)) ScheduleRetry(core, slot);
 }
 
 void Expire(SdkCore& core, Slot& slot, std::uint64_t adId) {

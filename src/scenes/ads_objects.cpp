@@ -5,7 +5,6 @@
 #include "ads/mediation_sdk.h"
 #include "ads/sdk_manager.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/platform/launch_config.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -61,6 +60,8 @@ void BuildRewardedController(engine::Scene& scene, engine::GameObject& parent,
   ads.mPlacementId_fullscreen = ids.fullscreen;
   ads.mPlacementId_interstitial = ids.interstitial;
   ads.mPlacementId_banner = ids.banner;
+  ads.retryDelay = config->retryDelay;
+  ads.retryDelayCeiling = config->retryDelayCeiling;
   manager.mediationAds = &ads;
   manager.rewardAdid = manager.adidNormal = ids.rewardedDefault;
   manager.rewardAdids = {ids.rewardedDefault};
@@ -121,10 +122,12 @@ void BuildAdPlacements(engine::Scene& scene, GameMananger& gm, const MainScreens
                                                 ids.interstitial, ids.fullscreen, ids.splash,
                                                 ids.banner, ids.native);
   auto& placements = object.AddComponent<AdPlacements>();
-  // A band low enough to leave the game-over panel's buttons free.
-  placements.nativeHeight = engine::Screen::height() * 3 / 16;
   placements.mediationSdk = &sdk;
   placements.gameMananger = &gm;
   placements.menu = screens.mainPanel;
   placements.overPanel = screens.overPanel;
+  placements.canvas = screens.canvas;
+  if (screens.infomationText) {
+    placements.countdown = screens.infomationText->gameObject().GetComponent<engine::UiRect>();
+  }
 }

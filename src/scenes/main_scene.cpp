@@ -31,6 +31,11 @@ void Wire(GameMananger& gm, const MainWorld& world, const MainScreens& screens) 
   gm.infomationText = screens.infomationText;
   gm.NewScore = screens.NewScore;
   gm.Medal = screens.Medal;
+  gm.WinnerText = screens.WinnerText;
+  gm.playerScoreTexts = screens.playerScoreTexts;
+  gm.ReplayButton = screens.ReplayButton;
+  gm.ContinueButton = screens.ContinueButton;
+  gm.replayMark = screens.replayMark;
   gm.medals = {main_scene_art::Sprite("medal")};
   for (BirdFly* bird : world.birds) bird->gameMananger = &gm;
   world.spawner->gm = &gm;

@@ -33,6 +33,11 @@ struct MainScreens {
   engine::Text* infomationText = nullptr;
   engine::GameObject* NewScore = nullptr;
   engine::Image* Medal = nullptr;
+  engine::Text* WinnerText = nullptr;
+  std::vector<engine::Text*> playerScoreTexts;
+  engine::GameObject* ReplayButton = nullptr;
+  engine::GameObject* ContinueButton = nullptr;
+  engine::GameObject* replayMark = nullptr;
 };
 
 // The spawner with its pair template; the four bird slots in list order.

@@ -84,6 +84,9 @@ void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, GameMananger& g
   choices.voiceMark = &ChosenMark(scene, menu, "VoiceButton", {0, -225}, {220, 64});
   ButtonOn(scene, menu, "VoiceButton", "语音 Voice", {0, -225}, {220, 64},
            [&gm] { gm.VoiceModel(); });
+  s.ReplayButton = &ButtonOn(scene, menu, "ReplayButton", "回放 Replay", {0, 90}, {220, 64},
+                             [&gm] { gm.Replay(); });
+  s.ReplayButton->SetActive(false);
 }
 
 // The strips of the birds in play on the ready screen, laid out by the guide.
@@ -117,6 +120,16 @@ void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, GameMan
   s.score = &Panel(scene, canvas, "score", false);
   s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 335}, 72);
   s.scoreText->outline = kOutline;
+  for (int slot = 0; slot < main_scene_tuning::kBirdSlots; ++slot) {
+    const std::string name = "playerScore" + std::to_string(slot);
+    engine::Text& label = Label(scene, *s.score, name.c_str(), "", {0, 445}, 24);
+    label.outline = kOutline;
+    label.gameObject().SetActive(false);
+    s.playerScoreTexts.push_back(&label);
+  }
+  s.replayMark = &Label(scene, *s.score, "replayMark", "回放 Replay", {0, 255}, 28).gameObject();
+  s.replayMark->GetComponent<engine::Text>()->outline = kOutline;
+  s.replayMark->SetActive(false);
 }
 
 void BuildGameOver(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
@@ -133,10 +146,15 @@ void BuildGameOver(engine::Scene& scene, engine::GameObject& canvas, GameManange
   s.NewScore->SetActive(false);
   s.Medal = &Picture(scene, over, "Medal", "medal", {-155, 100});
   s.Medal->gameObject().SetActive(false);
+  s.WinnerText = &Label(scene, over, "WinnerText", "", {0, 195}, 32);
+  s.WinnerText->outline = kOutline;
+  s.WinnerText->gameObject().SetActive(false);
   ButtonOn(scene, over, "RestartButton", "重来 Restart", {-100, -90}, {180, 72},
            [&gm] { gm.ReStart(); });
-  ButtonOn(scene, over, "ContinueButton", "继续 Continue", {100, -90}, {180, 72},
-           [&gm] { gm.Setting(); });
+  s.ContinueButton = &ButtonOn(scene, over, "ContinueButton", "继续 Continue", {100, -90},
+                               {180, 72}, [&gm] { gm.Setting(); });
+  ButtonOn(scene, over, "AgainButton", "再来 Again", {-100, -175}, {180, 72},
+           [&gm] { gm.Again(); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_store.h"
@@ -14,44 +15,51 @@ using engine::LocalDateTime;
 namespace {
 
 namespace chr = std::chrono;
-using Ms = chr::milliseconds;
 
 constexpr const char* kSavedTimeKey = "SavedTime";
 constexpr LocalDateTime kEarliestStamp{1, 1, 1, 0, 0, 0, 0};
 constexpr LocalDateTime kLatestStamp{9999, 12, 31, 23, 59, 59, 0};
 
-// Wall-clock date-times on a line without zones or daylight saving, as stamps are compared.
-Ms WallMilliseconds(const LocalDateTime& t) {
-  chr::sys_days date{chr::year(t.year) / t.month / t.day};
-  return chr::duration_cast<Ms>(date.time_since_epoch() + chr::hours(t.hour) +
-                                chr::minutes(t.minute) + chr::seconds(t.second)) +
-         Ms(t.millisecond);
+// Milliseconds since the epoch of a local wall-clock time, through the zone rules (an hour that
+// daylight saving repeats reads as either pass), over every year a stamp can hold.
+double EpochMilliseconds(const LocalDateTime& t) {
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  tm.tm_isdst = -1;
+  return double(std::mktime(&tm)) * 1000.0 + t.millisecond;
 }
 
-LocalDateTime WallDateTime(Ms wall) {
-  auto date = chr::floor<chr::days>(wall);
-  chr::year_month_day ymd{chr::sys_days(date)};
-  chr::hh_mm_ss time{wall - date};
-  return LocalDateTime{int(ymd.year()),
-                       int(unsigned(ymd.month())),
-                       int(unsigned(ymd.day())),
-                       int(time.hours().count()),
-                       int(time.minutes().count()),
-                       int(time.seconds().count()),
-                       int(time.subseconds().count())};
+LocalDateTime LocalOf(double epochMilliseconds) {
+  const double whole = std::floor(epochMilliseconds / 1000.0);
+  const std::time_t seconds = static_cast<std::time_t>(whole);
+  std::tm tm{};
+  localtime_r(&seconds, &tm);
+  return LocalDateTime{tm.tm_year + 1900,
+                       tm.tm_mon + 1,
+                       tm.tm_mday,
+                       tm.tm_hour,
+                       tm.tm_min,
+                       tm.tm_sec,
+                       int(epochMilliseconds - whole * 1000.0)};
 }
 
-// NOW plus SECONDS, kept within the years a stamp can hold; no delay for a NaN.
+// NOW plus SECONDS of real time, on the local clock (a change of daylight saving in between
+// moves it), kept within the years a stamp can hold; no delay for a NaN.
 LocalDateTime AddSeconds(const LocalDateTime& now, double seconds) {
-  const Ms base = WallMilliseconds(now);
-  const double lowest = double((WallMilliseconds(kEarliestStamp) - base).count());
-  const double highest = double((WallMilliseconds(kLatestStamp) - base).count());
+  const double base = EpochMilliseconds(now);
+  const double lowest = EpochMilliseconds(kEarliestStamp) - base;
+  const double highest = EpochMilliseconds(kLatestStamp) - base;
   const double offset = std::isnan(seconds) ? 0.0 : std::clamp(seconds * 1000.0, lowest, highest);
-  return WallDateTime(base + Ms(std::llround(offset)));
+  return LocalOf(base + std::round(offset));
 }
 
 std::string FormatStamp(const LocalDateTime& t) {
-  char text[24];
+  char text[80];  // room for any int in each field
   std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
                 t.minute, t.second);
   return text;
@@ -73,9 +81,9 @@ std::optional<LocalDateTime> ParseStamp(const std::string& text) {
   return t;
 }
 
+// Real seconds from NOW to MOMENT, both local wall-clock times read through the zone rules.
 float SecondsUntil(const LocalDateTime& moment, const LocalDateTime& now) {
-  return static_cast<float>(double((WallMilliseconds(moment) - WallMilliseconds(now)).count()) /
-                            1000.0);
+  return static_cast<float>((EpochMilliseconds(moment) - EpochMilliseconds(now)) / 1000.0);
 }
 
 std::string TwoDigits(std::int32_t value) {
@@ -89,6 +97,7 @@ std::string TwoDigits(std::int32_t value) {
 void SaveTime::SaveFrom(const LocalDateTime& now, float secondsToAdd) {
   std::string text = FormatStamp(AddSeconds(now, secondsToAdd));
   engine::Prefs::SetString(kSavedTimeKey, text);
+  engine::Prefs::Save();  // at once: a kill right after a close must not forget the delay
   engine::Log::Info(text);
 }
 

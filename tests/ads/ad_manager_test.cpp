@@ -48,6 +48,7 @@ TEST_F(MainSceneAdsTest, ASecondTryLoadAdReplacesTheCountdownAndOnlyOneLoadFollo
   engine::LaunchConfig::Current().debug = true;
   sdk->SetFill(false);
   Load();
+  ads().retryDelay = ads().retryDelayCeiling = 1000;  // no retry of a failed load in this test
   auto loads = [this] {
     int n = 0;
     for (const std::string& line : log.lines()) n += line.find("广告加载失败") != std::string::npos;
@@ -65,6 +66,23 @@ TEST_F(MainSceneAdsTest, ASecondTryLoadAdReplacesTheCountdownAndOnlyOneLoadFollo
   EXPECT_EQ(loads(), 2);
   Seconds(5);
   EXPECT_EQ(loads(), 2) << "the replaced countdown loads nothing";
+}
+
+// A stamp read after a zone change or a clock moved back may promise more than the delay: the
+// countdown never runs longer than the delay, and until it ends nothing loads.
+TEST_F(MainSceneAdsTest, TheCountdownNeverExceedsTheDelayAndHoldsEveryLoadBack) {
+  Load();
+  GameMananger& gm = *GameMananger::instance;
+  ASSERT_TRUE(gm.RewardLoadDue()) << "the first start loads at once";
+  gm.TryLoadAd(5000);
+  EXPECT_EQ(gm.infomationText->text, "00:01:30");
+  EXPECT_FALSE(gm.RewardLoadDue());
+  SdkManager::Instance->LoadAutoRewardAd();  // the store build's Play inside the delay
+  Seconds(2);
+  EXPECT_FALSE(ads().IsAutoVideoReady()) << "held back";
+  Seconds(89);
+  EXPECT_TRUE(gm.RewardLoadDue());
+  EXPECT_TRUE(Until([&] { return ads().IsAutoVideoReady(); }, 1)) << "asked for, loaded at the end";
 }
 
 TEST_F(MainSceneAdsTest, AFailedDeviceCheckAtFocusRegainQuits) {

@@ -170,16 +170,31 @@ TEST_F(AdapterTest, TheBannerShowsAtTheBottomInItsRectangleThenOnlyAgain) {
   EXPECT_FALSE(banner.IsReady());
 }
 
-TEST(NativeLayout, TheBandAcrossTheBottomOfA1080By1920Screen) {
-  const mediation::NativeLayout layout = MediationNativeAd::Layout(1080, 1920, 500);
-  auto box = [](const mediation::NativeElement& e) {
-    return std::vector<int>{e.x, e.y, e.width, e.height};
-  };
-  EXPECT_EQ(box(layout.parent), (std::vector<int>{0, 1420, 1080, 500}));
-  EXPECT_EQ(box(layout.mainImage), (std::vector<int>{180, 20, 1080, 500}));
-  EXPECT_EQ(box(layout.callToAction), (std::vector<int>{0, 450, 900, 150}));
+// The band's elements are laid out on a grid and scaled into the band, whatever its size: each
+// inside the band, the dislike button in its top right corner, the colours as designed.
+TEST(NativeLayout, EveryElementLiesInsideTheBandOfAnySize) {
+  using mediation::AdRect;
+  for (const AdRect band : {AdRect{0, 1420, 1080, 500}, AdRect{0, 720, 540, 240},
+                            AdRect{0, 525, 403, 175}, AdRect{300, 0, 100, 100}}) {
+    const mediation::NativeLayout layout = MediationNativeAd::Layout(band);
+    const mediation::NativeElement& p = layout.parent;
+    EXPECT_EQ((std::vector<int>{p.x, p.y, p.width, p.height}),
+              (std::vector<int>{band.x, band.y, band.width, band.height}));
+    for (const mediation::NativeElement* e :
+         {&layout.appIcon, &layout.mainImage, &layout.title, &layout.description, &layout.adLogo,
+          &layout.callToAction, &layout.dislike}) {
+      EXPECT_GE(e->x, 0);
+      EXPECT_GE(e->y, 0);
+      EXPECT_GT(e->width, 0);
+      EXPECT_GT(e->height, 0);
+      EXPECT_LE(e->x + e->width, band.width) << band.width;
+      EXPECT_LE(e->y + e->height, band.height) << band.height;
+    }
+    EXPECT_EQ(layout.dislike.x + layout.dislike.width, band.width);
+    EXPECT_EQ(layout.dislike.y, 0);
+  }
+  const mediation::NativeLayout layout = MediationNativeAd::Layout({0, 1420, 1080, 500});
   EXPECT_EQ(layout.callToAction.backgroundColor, "#ff21bcab");
-  EXPECT_EQ(box(layout.dislike), (std::vector<int>{825, 0, 75, 75}));
   EXPECT_EQ(layout.dislike.backgroundColor, "#00000000");
   EXPECT_EQ(layout.description.textColor, "#777777");
   EXPECT_EQ(layout.description.textSize, 10);
@@ -205,28 +220,35 @@ TEST_F(AdapterTest, NativeLoadsOnceAMinuteAndItsCloseButtonRemovesTheAd) {
   sdk->ReadOverlay(overlay);
   ASSERT_EQ(overlay.natives.size(), 1u);
   EXPECT_EQ(overlay.natives[0].layout.parent.y, 1420);
-  EXPECT_TRUE(sdk->Press(825 + 30, 1420 + 30));  // the dislike button, debug off
+  EXPECT_TRUE(sdk->Press(1080 - 30, 1420 + 30));  // the dislike button, debug off
   ASSERT_TRUE(Until([&] {
     sdk->ReadOverlay(overlay);
     return overlay.natives.empty();
   }));
 }
 
-// The wrapper subscribes its handlers again on every load that goes ahead and never removes
-// them, so the handlers of a long run grow with its native loads (one a minute at most).
-TEST_F(AdapterTest, EveryNativeLoadThatGoesAheadAddsItsHandlersOnceMore) {
-  Build(false);
+// One set of handlers per wrapper however many loads go ahead, so a long run's handlers stay
+// as they are and a failed load is reported once.
+TEST_F(AdapterTest, NativeLoadsKeepOneSetOfHandlersAndReportAFailureOnce) {
+  Build(true);
   adapter->Init();
   const mediation::NativeEvents& events = sdk->native().events();
   const std::size_t loads = events.onAdLoad.subscriptions();
   const std::size_t closes = events.onAdCloseButtonTapped.subscriptions();
+  sdk->SetFill(false);
   for (int load = 0; load < 3; ++load) {
     Seconds(60.1);
+    log.Clear();
     adapter->LoadNativeAd();
     adapter->LoadNativeAd();  // dropped: too early
+    Seconds(2);
+    int failures = 0;
+    for (const std::string& line : log.lines())
+      failures += line.find(" onAdLoadFail ") != line.npos;
+    EXPECT_EQ(failures, 1) << "load " << load;
   }
-  EXPECT_EQ(events.onAdLoad.subscriptions(), loads + 3);
-  EXPECT_EQ(events.onAdCloseButtonTapped.subscriptions(), closes + 3);
+  EXPECT_EQ(events.onAdLoad.subscriptions(), loads + 1);
+  EXPECT_EQ(events.onAdCloseButtonTapped.subscriptions(), closes + 1);
 }
 
 TEST(AdsSdkBase, TheBaseIsADoNothingAdapter) {

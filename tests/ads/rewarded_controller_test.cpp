@@ -69,16 +69,21 @@ TEST_F(RewardedTest, ThreeManualLoadsSubscribeOnceSoAVideoClosesOnce) {
   EXPECT_EQ(closes, std::vector<bool>{true});
 }
 
-TEST_F(RewardedTest, TwoAutoLoadRegistrationsReportOneCloseTwiceRewardedThenNot) {
+// Every Play of the store build that finds no auto-loaded video registers the placement again:
+// one close is still one report (one continue).
+TEST_F(RewardedTest, RepeatedAutoLoadRegistrationsReportOneCloseOnce) {
   Build();
-  o.ads->SetAutoLoadVideoExtra();
-  o.ads->AddAutoLoadAdPlacementID();
-  o.ads->AddAutoLoadAdPlacementID();
+  for (int i = 0; i < 3; ++i) {
+    o.ads->SetAutoLoadVideoExtra();
+    o.ads->AddAutoLoadAdPlacementID();
+  }
   ASSERT_TRUE(Until([&] { return o.ads->IsAutoVideoReady(); }));
+  log.Clear();
   o.ads->ShowAutoVideoAd();
-  ASSERT_TRUE(Until([&] { return closes.size() >= 2; }));
+  ASSERT_TRUE(Until([&] { return !closes.empty(); }));
   Seconds(1);
-  EXPECT_EQ(closes, (std::vector<bool>{true, false}));
+  EXPECT_EQ(closes, (std::vector<bool>{true}));
+  EXPECT_EQ(sdk->autoRewardedVideo().events().onAdVideoClose.subscriptions(), 1u);
 }
 
 // Two controllers subscribed to one SDK facility, as the main scene's and the classic facade's

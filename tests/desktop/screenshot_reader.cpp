@@ -42,7 +42,8 @@ nlohmann::json ReadJson(const fs::path& path) {
 }
 
 std::map<std::string, std::string> SanitizerSettings(const std::string& renderer) {
-  fs::path suppressions = fs::path(__FILE__).parent_path() / "lsan.supp";
+  // From the folder CMake names: __FILE__ may be relative (a compiler cache rewrites it).
+  fs::path suppressions = fs::path(HB_TESTS_DIR) / "desktop" / "lsan.supp";
   return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
           {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
 }

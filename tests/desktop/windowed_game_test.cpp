@@ -41,13 +41,7 @@ bool HasChinese(const std::string& utf8) {
 
 class WindowedGame : public XvfbSuite {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test->name();
-    dir = fs::path(HB_TEST_WORK_DIR) / "desktop" / name.substr(0, name.find('/')) / GetParam();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = FreshTestDir(); }
   GameRun Play(const std::string& script, std::map<std::string, std::string> env = {}) {
     std::ofstream(dir / "script.txt") << script;
     env.emplace("DISPLAY", xvfb->display());

@@ -165,7 +165,8 @@ TEST_F(AdRun, TheClockRunsOnThePanelAndANewDayOpensItAtZero) {
 
 TEST_F(AdRun, ATypedIdOfTheReferenceLengthIsShownStoredAndTheFirstRestartsTheCountdown) {
   // A countdown of 50 s runs from the start; the device clock then goes back 100 s, so the
-  // saved moment is about 146 s ahead when the first id is typed at 4 s.
+  // saved moment is about 146 s ahead when the first id is typed at 4 s: the countdown restarts
+  // from no more than the 90 s delay.
   WritePrefs({{"SavedTime", "20240319074954"}});
   const char* script =
       "1 click setButton\n"
@@ -183,7 +184,7 @@ TEST_F(AdRun, ATypedIdOfTheReferenceLengthIsShownStoredAndTheFirstRestartsTheCou
   EXPECT_TRUE(std::regex_match(Text("short.json", kCountdown), std::regex("00:00:4[78]")));
   EXPECT_EQ(Text("typed.json", kIndex), "b0123456789abc");
   const int typed = Seconds(Text("typed.json", kCountdown));
-  EXPECT_NEAR(typed, 145, 1) << "restarted from the saved moment";
+  EXPECT_EQ(typed, 90) << "restarted, at most the delay";
   EXPECT_EQ(Text("second.json", kIndex), "b00000000000a2");
   EXPECT_EQ(Seconds(Text("second.json", kCountdown)), typed - 1) << "a later id only stores";
   EXPECT_EQ(File("prefs.json")["DiyAdId"], "b00000000000a2");
@@ -228,7 +229,8 @@ TEST_F(AdRun, TheBannerShowsUnderTheMenuAndTheNativeBandOnTheGameOverPanel) {
     return File(dump)["ads"]["shown"][kind].size();
   };
   EXPECT_EQ(shown("menu.json", "banners"), 1u);
-  EXPECT_EQ(File("menu.json")["ads"]["shown"]["banners"][0]["rect"], json({0, 810, 540, 150}));
+  // Below the lowest menu button ("ClassicMenuButton", down to 812) and the countdown's line.
+  EXPECT_EQ(File("menu.json")["ads"]["shown"]["banners"][0]["rect"], json({0, 849, 540, 111}));
   EXPECT_EQ(shown("play.json", "banners"), 0u);
   ASSERT_TRUE(Object(File("over.json"), "Canvas/overPanel")["active"]);
   EXPECT_EQ(shown("over.json", "natives"), 1u);

@@ -46,6 +46,34 @@ TEST_F(AutoReload, FailuresAreRetriedAfterADelayThatDoublesUpToItsCeiling) {
   EXPECT_EQ(again[2] - again[1], 45);
 }
 
+// A banner is retried as a kept-loaded placement is, and shows once fill returns, where it was
+// asked to; a removed banner is not retried.
+TEST_F(AutoReload, AFailedBannerLoadIsRetriedAndTheBannerShowsOnceFillReturns) {
+  sdk->SetFill(false);
+  sdk->banner().Load(kBanner, {});
+  sdk->banner().Show(kBanner, BannerPosition::Bottom);
+  Advance(30);
+  const std::vector<int> failures = FramesOf("Banner.onAdLoadFail");
+  ASSERT_GE(failures.size(), 5u);
+  std::vector<int> gaps;
+  for (std::size_t i = 1; i < 5; ++i) gaps.push_back(failures[i] - failures[i - 1]);
+  EXPECT_EQ(gaps, (std::vector<int>{25, 45, 85, 105}));
+  sdk->SetFill(true);
+  Advance(11);
+  AdOverlay overlay;
+  sdk->ReadOverlay(overlay);
+  ASSERT_EQ(overlay.banners.size(), 1u);
+  EXPECT_EQ(FramesOf("Banner.onAdLoad").size(), 1u);
+
+  sdk->SetFill(false);
+  sdk->banner().Clean(kBanner);
+  sdk->banner().Load(kBanner, {});
+  sdk->banner().Clean(kBanner);  // the load under way no longer counts: nothing to retry
+  Clear();
+  Advance(30);
+  EXPECT_TRUE(FramesOf("Banner.onAdLoadFail").empty());
+}
+
 TEST_F(AutoReload, AShownOrExpiredAdIsReplacedBySelf) {
   sdk->autoRewardedVideo().AddPlacements({kRewarded});
   sdk->autoRewardedVideo().AddPlacements({kRewarded});  // already kept: no second request

@@ -79,7 +79,9 @@ TEST_F(StampsTest, DeviceClockMovesShiftTheWait) {
   EXPECT_FLOAT_EQ(SaveTime::LoadTime(), 119.5f);
 }
 
-TEST_F(StampsTest, StampIsWallClockTimeWithoutAZone) {
+// The stamp is local wall-clock time without a zone, written and read through the zone rules:
+// a new zone shifts the wait by the change of offset, daylight saving does not stretch it.
+TEST_F(StampsTest, StampIsLocalTimeReadThroughTheZoneRules) {
   SaveTime::SaveTimes(90);
   {
     ScopedEnv tz("TZ", "CST-8");
@@ -89,9 +91,13 @@ TEST_F(StampsTest, StampIsWallClockTimeWithoutAZone) {
   ScopedEnv tz("TZ", "EST5EDT,M3.2.0,M11.1.0");
   WallClock::UseSimulated(engine::FromLocal(Local(2024, 3, 10, 1, 59, 0)));
   SaveTime::SaveTimes(90);
-  EXPECT_EQ(Stored(), "20240310020030");
+  EXPECT_EQ(Stored(), "20240310030030");
   WallClock::Advance(60);
-  EXPECT_FLOAT_EQ(SaveTime::LoadTime(), -3570.0f);
+  EXPECT_FLOAT_EQ(SaveTime::LoadTime(), 30.0f);
+  // It ends at 02:00 on 3 November: 90 s after 01:58:40 summer time is 01:00:10 winter time.
+  WallClock::UseSimulated(engine::FromLocal(Local(2024, 11, 3, 0, 58, 40)) + std::chrono::hours(1));
+  SaveTime::SaveTimes(90);
+  EXPECT_EQ(Stored(), "20241103010010");
 }
 
 TEST_F(StampsTest, NetworkStampsUseThePoolTime) {

@@ -9,6 +9,18 @@ using nlohmann::json;
 
 json RectJson(int x, int y, int width, int height) { return json::array({x, y, width, height}); }
 
+// Each slot of a native band, in screen pixels: the elements are placed from the parent's corner.
+json ElementsJson(const mediation::NativeLayout& layout) {
+  const mediation::NativeElement& p = layout.parent;
+  auto slot = [&](const mediation::NativeElement& e) {
+    return json{{"rect", RectJson(p.x + e.x, p.y + e.y, e.width, e.height)}};
+  };
+  return {{"icon", slot(layout.appIcon)},   {"image", slot(layout.mainImage)},
+          {"title", slot(layout.title)},    {"description", slot(layout.description)},
+          {"logo", slot(layout.adLogo)},    {"cta", slot(layout.callToAction)},
+          {"dislike", slot(layout.dislike)}};
+}
+
 // Screen pixels [x, y, width, height] of each banner and native band.
 json ShownJson(const mediation::LocalSdk& sdk) {
   mediation::AdOverlay overlay;
@@ -23,7 +35,8 @@ json ShownJson(const mediation::LocalSdk& sdk) {
     const mediation::NativeElement& p = n.layout.parent;
     natives.push_back({{"placement", n.placementId},
                        {"source", n.sourceName},
-                       {"rect", RectJson(p.x, p.y, p.width, p.height)}});
+                       {"rect", RectJson(p.x, p.y, p.width, p.height)},
+                       {"elements", ElementsJson(n.layout)}});
   }
   return {{"banners", std::move(banners)}, {"natives", std::move(natives)}};
 }

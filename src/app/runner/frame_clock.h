@@ -3,7 +3,8 @@
 
 // The real-time frames of a run. Unpaced (headless), every frame lasts exactly 1/fps s and
 // frames follow at once; paced (a window), a frame waits for its turn at the frame rate and
-// lasts as long as the real time since the frame before.
+// lasts whole periods of it: one, or as many as real time has run on (in the browser, which
+// sets the pace, as long as the real time since the frame before).
 class FrameClock {
  public:
   FrameClock(int fps, bool paced) : fps_(fps), paced_(paced) {}
@@ -21,4 +22,5 @@ class FrameClock {
   long long frames_ = 0;
   double elapsed_ = 0;
   Steady::time_point last_{};
+  Steady::time_point due_{};  // when the last frame was due
 };

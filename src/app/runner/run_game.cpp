@@ -16,6 +16,7 @@
 #include "app/runner/quit_signals.h"
 #include "app/runner/run_ads.h"
 #include "app/runner/run_options.h"
+#include "app/runner/run_replay.h"
 #include "app/runner/script_player.h"
 #include "app/runner/state_dump.h"
 #include "app/runner/usage.h"
@@ -47,6 +48,8 @@ std::string CheckInput(const std::vector<std::string>& args, Plan& plan) {
   if (!engine::SceneManager::Has(plan.options.scene)) {
     return "--scene: no scene named '" + plan.options.scene + "' (see --help)";
   }
+  const std::string& replay = plan.options.replayPath;
+  if (!replay.empty() && !LoadReplayFile(replay, problem)) return problem;
   return {};
 }
 
@@ -116,7 +119,14 @@ class Session {
   int Finish() {
     // A store that did not reach its file is a failed run (the store has logged why).
     int status = engine_.Shutdown() ? 0 : 1;
-    std::string problem;
+    std::string problem, note;
+    if (!plan_.options.recordPath.empty() &&
+        !WriteRecordingFile(plan_.options.recordPath, problem, note)) {
+      err_ << program_ << ": " << problem << "\n";
+      status = 1;
+    }
+    if (!note.empty()) err_ << program_ << ": " << note << "\n";
+    problem.clear();
     if (!plan_.options.dumpPath.empty() &&
         !WriteStateDump(engine_.scene(), plan_.options.dumpPath, problem)) {
       err_ << program_ << ": " << problem << "\n";

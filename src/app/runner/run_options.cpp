@@ -93,6 +93,8 @@ const std::map<std::string, ValueReader>& ValueOptions() {
       {"--dump", [](auto& v, auto& o) { return ReadText(v, o.dumpPath); }},
       {"--ad-config", [](auto& v, auto& o) { return ReadText(v, o.adConfigPath); }},
       {"--ad-viewer", ReadAdViewer},
+      {"--replay", [](auto& v, auto& o) { return ReadText(v, o.replayPath); }},
+      {"--record", [](auto& v, auto& o) { return ReadText(v, o.recordPath); }},
   };
   return options;
 }

@@ -25,6 +25,8 @@ struct RunOptions {
   bool autopilot = false;
   std::string dumpPath;      // empty: no dump at the end
   std::string adConfigPath;  // empty: the ad configuration is looked up
+  std::string replayPath;    // empty: no recording played back at the start
+  std::string recordPath;    // empty: the run's last game is not written
   mediation::ViewerMode adViewer = mediation::ViewerMode::Watch;  // headless runs
 
   static constexpr double kDefaultHeadlessSeconds = 30;

@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_rect.h"
+#include "game/game_mananger.h"
 
 namespace {
 
@@ -93,6 +94,18 @@ json ObjectJson(const engine::GameObject& object) {
   return out;
 }
 
+// The points of each bird in play in the main scene's game (none elsewhere).
+json PlayerScoresJson() {
+  json scores = json::array();
+  if (const GameMananger* gm = GameMananger::instance) {
+    for (int i = 0; i < gm->playerCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      scores.push_back(at < gm->playerScores.size() ? gm->playerScores[at] : 0);
+    }
+  }
+  return scores;
+}
+
 json PrefsJson() {
   json prefs = json::object();
   for (const auto& [key, value] : engine::Prefs::Entries()) {
@@ -113,6 +126,8 @@ json StateDump(const engine::Scene& scene) {
       {"timeScale", Tidy(engine::Time::timeScale())},
       {"masterVolume", Tidy(engine::AudioListener::volume())},
       {"viewport", RectJson(engine::Letterbox::Area())},
+      {"playerScores", PlayerScoresJson()},
+      {"replaying", GameMananger::instance && GameMananger::instance->replaying},
       {"prefs", PrefsJson()},
       {"ads", AdsDump()},
       {"objects", std::move(objects)},

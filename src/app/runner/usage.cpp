@@ -30,6 +30,8 @@ constexpr const char* kOptions = R"(options:
   --ad-viewer watch|skip
                     headless: watch every ad video to its end (default), or close each
                     after one second, unrewarded (a window has a close button)
+  --replay PATH     play back the recorded game in PATH at once (the main scene)
+  --record PATH     write the recording of the run's last game to PATH at the end
   --help            this text
 )";
 

@@ -6,10 +6,20 @@
 namespace engine {
 namespace {
 
-std::mt19937_64& Generator() {
-  static std::mt19937_64 generator(
-      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  return generator;
+struct Source {
+  Random::Position position{
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()), 0};
+  std::mt19937_64 engine{position.seed};
+
+  std::uint64_t operator()() {
+    ++position.draws;
+    return engine();
+  }
+};
+
+Source& Generator() {
+  static Source source;
+  return source;
 }
 
 // Uniform in [0, span), span > 0, by our own arithmetic on the generator's output (which the
@@ -24,7 +34,16 @@ std::uint64_t Below(std::uint64_t span) {
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) { Restore({seed, 0}); }
+
+Random::Position Random::Tell() { return Generator().position; }
+
+void Random::Restore(Position position) {
+  Source& source = Generator();
+  source.engine.seed(position.seed);
+  source.engine.discard(position.draws);
+  source.position = position;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

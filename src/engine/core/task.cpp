@@ -103,6 +103,13 @@ std::suspend_always Task::promise_type::await_transform(WaitForSeconds w) {
   return {};
 }
 
+std::suspend_always Task::promise_type::await_transform(WaitUntilGameTime w) {
+  wait = Wait::GameTime;
+  seconds = w.seconds;
+  until = w.until;
+  return {};
+}
+
 std::suspend_always Task::promise_type::await_transform(WaitForSecondsRealtime w) {
   wait = Wait::RealTime;
   seconds = w.seconds;

@@ -12,6 +12,10 @@ class Component;
 struct WaitForSeconds {  // game time
   float seconds;
 };
+struct WaitUntilGameTime {  // the wait of SECONDS that ends at game time UNTIL
+  double until;
+  float seconds;
+};
 struct WaitForSecondsRealtime {  // real time
   float seconds;
 };
@@ -34,6 +38,7 @@ class Task {
     void return_void() {}
     void unhandled_exception();
     std::suspend_always await_transform(WaitForSeconds w);
+    std::suspend_always await_transform(WaitUntilGameTime w);
     std::suspend_always await_transform(WaitForSecondsRealtime w);
     std::suspend_always await_transform(NextFrame);
 

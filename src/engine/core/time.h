@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -7,12 +9,17 @@ class Time {
  public:
   static double time();                 // game seconds since the engine started
   static float deltaTime();             // game seconds of this frame (the fixed step inside one)
+  static double gameStep();             // game seconds this frame added to time(), unrounded
   static double realtimeSinceStartup(); // real seconds since the engine started
   static float unscaledDeltaTime();     // real seconds of this frame
   static float timeScale();
   static void SetTimeScale(float scale);
   static constexpr float fixedDeltaTime() { return 0.02f; }
   static long long frameCount();
+
+  // Replays: while set, each frame takes its game step from STEPS (real time x scale when it
+  // gives none). Main thread; an empty function ends it.
+  static void SetGameSteps(std::function<std::optional<double>()> steps);
 
   // Frame loop side.
   static void Reset();

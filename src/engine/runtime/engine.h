@@ -24,6 +24,9 @@ class Engine {
   bool Load(const std::string& sceneName);
   void Frame(double realSeconds);
   void SetRenderer(RenderBackend* renderer) { renderer_ = renderer; }
+  // Game seconds waiting for the next fixed step; a replay sets it back to where a game began.
+  double fixedAccumulator() const { return fixedAccumulator_; }
+  void SetFixedAccumulator(double seconds) { fixedAccumulator_ = seconds; }
 
   // Application notifications to every component.
   void Focus(bool hasFocus);
