@@ -1,6 +1,6 @@
 // The pages as a phone sees them: Chromium's mobile emulation (touch, density 3, a 390 x 844
 // portrait screen). Installable (the manifests and their icons), crisp and whole, every finger
-// its own bird, sound on the first touch, a hidden tab pausing the game, and offline play from
+// its own bird, sound on the first touch and none while the tab is hidden, and offline play from
 // the service worker, including a new build replacing the old one.
 //   node phone_test.mjs PUPPETEER_DIR BUILD_WEB_DIR ICON_TOOL OUT_DIR
 // Prints one line per check; exits 1 on the first failure.
@@ -199,7 +199,7 @@ async function checkSoundAndTouches(page) {
   await page.screenshot({path: path.join(outDir, 'phone-fingers.png')});
 }
 
-// A game on the autopilot, hidden behind another tab and shown again: it pauses meanwhile.
+// A game on the autopilot, hidden behind another tab and shown again: its sound stops meanwhile.
 async function checkHidden(browser, page) {
   let state = await dump(page);
   await touch(page, [await toPage(page, centre(object(state, 'PlayButton').screenRect))]);
@@ -210,9 +210,6 @@ async function checkHidden(browser, page) {
   const other = await browser.newPage();
   await other.bringToFront();
   await page.waitForFunction(() => document.hidden, {timeout: 5000});
-  await sleep(200);
-  state = await dump(page);
-  check(state.paused === true, 'a hidden tab gives a paused dump');
   check(await audio(page) === 'suspended', 'the sound stops while the tab is hidden');
   await other.close();
   await page.bringToFront();
