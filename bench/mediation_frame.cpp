@@ -38,7 +38,7 @@ void Frames(benchmark::State& state, LocalSdk& sdk, double& now) {
 
 void BM_IdleFrame(benchmark::State& state) {
   LocalSdk sdk(BenchConfig(1));
-  sdk.Init("a0000000000001", "00000000000000000000000000000001");
+  sdk.Init("a0000000000001", "00000000000000000000000000000001", {});
   sdk.rewardedVideo().Load(kPlacement, {});
   double now = 0;
   for (; now < 2; now += kFrame) sdk.AdvanceTo(now);
@@ -49,8 +49,9 @@ BENCHMARK(BM_IdleFrame);
 
 void BM_ReloadingFrame(benchmark::State& state) {
   LocalSdk sdk(BenchConfig(1));
-  sdk.Init("a0000000000001", "00000000000000000000000000000001");
-  sdk.autoRewardedVideo().events().onAdLoadFail.Subscribe([](const AdSender&, const AdEvent&) {});
+  sdk.Init("a0000000000001", "00000000000000000000000000000001", {});
+  const Subscription failures =
+      sdk.autoRewardedVideo().events().onAdLoadFail.Subscribe([](const AdSender&, const AdEvent&) {});
   sdk.SetFill(false);
   sdk.autoRewardedVideo().AddPlacements({kPlacement});
   double now = 0;

@@ -66,15 +66,15 @@ template <class Derived>
 void AutoInterstitialWrapper<Derived>::AddAutoLoadAdPlacementID(const std::string& PlacementID) {
   log->Line(" AddAutoLoadAdPlacementID " + PlacementID);
   mediation::InterstitialEvents& events = Facility().events();
-  SubscribeShared(events.onAdLoad, log, &LoggedEvent<kOnAdLoad>);
-  SubscribeShared(events.onAdLoadFail, log, &LoggedEvent<kOnAdLoadFail>);
-  SubscribeShared(events.onShow, log, &LoggedEvent<kOnShow>);
-  SubscribeShared(events.onAdClick, log, &LoggedEvent<kOnAdClick>);
-  SubscribeShared(events.onAdClose, log, &LoggedEvent<kOnAdClose>);
-  SubscribeShared(events.onAdShowFail, log, &LoggedEvent<kOnAdShowFail>);
-  SubscribeShared(events.onAdVideoStart, log, &LoggedEvent<kStartVideoPlayback>);
-  SubscribeShared(events.onAdVideoEnd, log, &LoggedEvent<kEndVideoPlayback>);
-  SubscribeShared(events.onAdVideoFail, log, &LoggedEvent<kFailVideoPlayback>);
+  SubscribeShared(subscriptions, events.onAdLoad, log, &LoggedEvent<kOnAdLoad>);
+  SubscribeShared(subscriptions, events.onAdLoadFail, log, &LoggedEvent<kOnAdLoadFail>);
+  SubscribeShared(subscriptions, events.onShow, log, &LoggedEvent<kOnShow>);
+  SubscribeShared(subscriptions, events.onAdClick, log, &LoggedEvent<kOnAdClick>);
+  SubscribeShared(subscriptions, events.onAdClose, log, &LoggedEvent<kOnAdClose>);
+  SubscribeShared(subscriptions, events.onAdShowFail, log, &LoggedEvent<kOnAdShowFail>);
+  SubscribeShared(subscriptions, events.onAdVideoStart, log, &LoggedEvent<kStartVideoPlayback>);
+  SubscribeShared(subscriptions, events.onAdVideoEnd, log, &LoggedEvent<kEndVideoPlayback>);
+  SubscribeShared(subscriptions, events.onAdVideoFail, log, &LoggedEvent<kFailVideoPlayback>);
   Facility().AddPlacements({PlacementID});
 }
 

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/wrapper_log.h"
 #include "engine/core/component.h"
@@ -36,6 +37,7 @@ class AutoInterstitialWrapper : public engine::Component {
   static inline std::string pos;                     // the last show's label; main thread
   std::string adid;                                  // placement of the last load
   std::shared_ptr<WrapperLog> log;                   // msg and isDebug, shared with handlers
+  std::vector<mediation::Subscription> subscriptions;  // end with the wrapper
 };
 
 class MediationInterstitial;

@@ -40,15 +40,38 @@ void MediationAds::Init() {
     }
   }
   sdk().SetLogDebug(isDebug);
-  sdk().Init(appID, appKey);
+  initState_ = InitState::UnderWay;
+  std::weak_ptr<char> alive = alive_;
+  sdk().Init(appID, appKey, [this, alive](const mediation::InitResult& result) {
+    if (alive.lock()) OnInitialised(result);
+  });
   if (isDebug) Status("初始化 SDK");
+}
+
+void MediationAds::OnInitialised(const mediation::InitResult& result) {
+  initState_ = InitState::Done;
+  if (!result.success) Status("SDK 初始化失败 " + result.reason);
+  if (isDebug) DebugMessage(result.success ? "SDK 初始化完成" : "SDK 初始化失败 " + result.reason);
+  // A failed Init lets the loads fail with the SDK's own error event.
+  std::vector<std::function<void()>> loads = std::move(loadsAfterInit_);
+  loadsAfterInit_.clear();
+  for (const std::function<void()>& load : loads) load();
+}
+
+void MediationAds::WhenInitialised(std::function<void()> load) {
+  if (initState_ == InitState::UnderWay) {
+    loadsAfterInit_.push_back(std::move(load));
+  } else {
+    load();
+  }
 }
 
 void MediationAds::Attach(mediation::AdEventSource& source, Handler handler, PendingShow* show,
                           bool ends) {
   std::weak_ptr<char> alive = alive_;
-  source.Subscribe([this, alive, handler, show, ends](const mediation::AdSender& sender,
-                                                      const mediation::AdEvent& e) {
+  subscriptions_.push_back(source.Subscribe([this, alive, handler, show, ends](
+                                                const mediation::AdSender& sender,
+                                                const mediation::AdEvent& e) {
     engine::MainThread::Post([this, alive, handler, show, ends, sender, e] {
       if (!alive.lock()) return;
       if (show) {
@@ -57,7 +80,7 @@ void MediationAds::Attach(mediation::AdEventSource& source, Handler handler, Pen
       }
       (this->*handler)(sender, e);
     });
-  });
+  }));
 }
 
 void MediationAds::AttachRewarded(mediation::RewardedEvents& events, PendingShow& show,
@@ -92,7 +115,9 @@ void MediationAds::loadVideo() {
   video_ = Video::Loading;
   videoId_ = mPlacementId_rewardvideo;
   retryAt_ = -1;
-  sdk().rewardedVideo().Load(mPlacementId_rewardvideo, UserExtras());
+  WhenInitialised([this, id = mPlacementId_rewardvideo] {
+    sdk().rewardedVideo().Load(id, UserExtras());
+  });
 }
 
 void MediationAds::showVideo() {
@@ -130,7 +155,8 @@ void MediationAds::AddAutoLoadAdPlacementID() {
   if (autoShow_.subscriptions == 0) {
     AttachRewarded(sdk().autoRewardedVideo().events(), autoShow_, false);
   }
-  sdk().autoRewardedVideo().AddPlacements({mPlacementId_rewardvideo});
+  WhenInitialised(
+      [this, id = mPlacementId_rewardvideo] { sdk().autoRewardedVideo().AddPlacements({id}); });
 }
 
 void MediationAds::LoadAutoVideo() {
@@ -165,7 +191,7 @@ void MediationAds::AddAutoLoadAdPlacementID(const std::string& PlacementID) {
   Attach(events.onAdVideoStart, &MediationAds::startVideoPlayback);
   Attach(events.onAdVideoEnd, &MediationAds::endVideoPlayback);
   Attach(events.onAdVideoFail, &MediationAds::failVideoPlayback);
-  sdk().autoInterstitial().AddPlacements({PlacementID});
+  WhenInitialised([this, PlacementID] { sdk().autoInterstitial().AddPlacements({PlacementID}); });
 }
 
 bool MediationAds::IsInterstAdReady(const std::string& PlacementID) {
@@ -205,7 +231,7 @@ void MediationAds::loadBannerAd() {
       {mediation::kInlineAdaptiveWidthKey, static_cast<long long>(width)},
       {mediation::kInlineAdaptiveOrientationKey, mediation::kOrientationCurrent},
   };
-  sdk().banner().Load(mPlacementId_banner, extras);
+  WhenInitialised([this, id = mPlacementId_banner, extras] { sdk().banner().Load(id, extras); });
 }
 
 void MediationAds::ShowBannerAd() {

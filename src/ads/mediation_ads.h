@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,7 +19,8 @@ class Text;
 // video it showed to the ad manager. Also auto-loading interstitials, a
 // banner, a one-line status and an ad-information message. The SDK raises its
 // events on its own thread; every handler here runs on the main thread, handed
-// over through the engine's queue.
+// over through the engine's queue. The loads asked for while the SDK's Init is
+// under way start from its completion callback.
 class MediationAds : public AdsSDKBase {
  public:
   bool isOpenAd = false;       // the SDK is initialised and manual videos work only when set
@@ -74,6 +76,7 @@ class MediationAds : public AdsSDKBase {
 
  private:
   using Handler = void (MediationAds::*)(const mediation::AdSender&, const mediation::AdEvent&);
+  enum class InitState { NotAsked, UnderWay, Done };
 
   // A rewarded facility's events are heard by every controller subscribed to
   // it; its reward, play failure and close belong to the controller that asked
@@ -86,6 +89,9 @@ class MediationAds : public AdsSDKBase {
   };
 
   mediation::Sdk& sdk();
+  // LOAD runs now, or from the Init callback while Init is under way.
+  void WhenInitialised(std::function<void()> load);
+  void OnInitialised(const mediation::InitResult& result);
   // Subscribes HANDLER to SOURCE; each raise runs it on the main thread while
   // this lives. With SHOW, only while that show owes reports; an ENDS event
   // settles one of them.
@@ -151,7 +157,11 @@ class MediationAds : public AdsSDKBase {
   double retryWait_ = 0;  // the last retry's wait; 0 after a fill
   double retryAt_ = -1;   // real time of the next retry; none while negative
 
+  InitState initState_ = InitState::NotAsked;
+  std::vector<std::function<void()>> loadsAfterInit_;
+
   // Alive while this component is: a posted handler that finds it gone does
   // nothing.
   std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+  std::vector<mediation::Subscription> subscriptions_;  // end with the controller
 };

@@ -37,13 +37,13 @@ void MediationBanner::loadBannerAd(const std::string& placementId) {
   mPlacementId_banner = placementId;
   log->Line(" loadBannerAd ");
   mediation::BannerEvents& events = Facility().events();
-  SubscribeShared(events.onAdLoad, log, &BannerHandlers::onAdLoad);
-  SubscribeShared(events.onAdLoadFail, log, &LoggedEvent<kOnAdLoadFail>);
-  SubscribeShared(events.onAdImpress, log, &LoggedEvent<kOnAdImpress>);
-  SubscribeShared(events.onAdAutoRefresh, log, &LoggedEvent<kOnAdAutoRefresh>);
-  SubscribeShared(events.onAdAutoRefreshFail, log, &LoggedEvent<kOnAdAutoRefreshFail>);
-  SubscribeShared(events.onAdClick, log, &LoggedEvent<kOnAdClick>);
-  SubscribeShared(events.onAdCloseButtonTapped, log, &LoggedEvent<kOnAdCloseButtonTapped>);
+  SubscribeShared(subscriptions, events.onAdLoad, log, &BannerHandlers::onAdLoad);
+  SubscribeShared(subscriptions, events.onAdLoadFail, log, &LoggedEvent<kOnAdLoadFail>);
+  SubscribeShared(subscriptions, events.onAdImpress, log, &LoggedEvent<kOnAdImpress>);
+  SubscribeShared(subscriptions, events.onAdAutoRefresh, log, &LoggedEvent<kOnAdAutoRefresh>);
+  SubscribeShared(subscriptions, events.onAdAutoRefreshFail, log, &LoggedEvent<kOnAdAutoRefreshFail>);
+  SubscribeShared(subscriptions, events.onAdClick, log, &LoggedEvent<kOnAdClick>);
+  SubscribeShared(subscriptions, events.onAdCloseButtonTapped, log, &LoggedEvent<kOnAdCloseButtonTapped>);
   const int width = engine::Screen::width();
   const mediation::ObjectExtras extras = {
       {mediation::kBannerSizeKey, mediation::AdSize{width, kBannerHeight, true}},

@@ -2,8 +2,10 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "mediation/ad_events.h"
 #include "mediation/ad_types.h"
 
 class WrapperLog;
@@ -41,4 +43,5 @@ class MediationBanner : public engine::Component {
   static inline std::string pos;                     // nothing sets or reads it
   std::string mPlacementId_banner;
   std::shared_ptr<WrapperLog> log;  // msg and isDebug (set by no operation), shared with handlers
+  std::vector<mediation::Subscription> subscriptions;  // end with the wrapper
 };

@@ -116,14 +116,14 @@ void MediationNativeAd::Subscribe() {
   isSubscribed = true;
   using H = NativeHandlers;
   mediation::NativeEvents& events = Facility().events();
-  SubscribeShared(events.onAdLoad, shared, &H::onAdLoad);
-  SubscribeShared(events.onAdLoadFail, shared, &H::onAdLoadFail);
-  SubscribeShared(events.onAdImpress, shared, &H::Logged<H::kImpressed>);
-  SubscribeShared(events.onAdClick, shared, &H::Logged<H::kClicked>);
-  SubscribeShared(events.onAdCloseButtonTapped, shared, &H::onAdCloseButtonClicked);
-  SubscribeShared(events.onAdVideoStart, shared, &H::Logged<H::kVideoStart>);
-  SubscribeShared(events.onAdVideoEnd, shared, &H::Logged<H::kVideoEnd>);
-  SubscribeShared(events.onAdVideoProgress, shared, &H::Logged<H::kVideoProgress>);
+  SubscribeShared(subscriptions, events.onAdLoad, shared, &H::onAdLoad);
+  SubscribeShared(subscriptions, events.onAdLoadFail, shared, &H::onAdLoadFail);
+  SubscribeShared(subscriptions, events.onAdImpress, shared, &H::Logged<H::kImpressed>);
+  SubscribeShared(subscriptions, events.onAdClick, shared, &H::Logged<H::kClicked>);
+  SubscribeShared(subscriptions, events.onAdCloseButtonTapped, shared, &H::onAdCloseButtonClicked);
+  SubscribeShared(subscriptions, events.onAdVideoStart, shared, &H::Logged<H::kVideoStart>);
+  SubscribeShared(subscriptions, events.onAdVideoEnd, shared, &H::Logged<H::kVideoEnd>);
+  SubscribeShared(subscriptions, events.onAdVideoProgress, shared, &H::Logged<H::kVideoProgress>);
 }
 
 mediation::AdRect MediationNativeAd::Band() const {

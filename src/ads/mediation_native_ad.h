@@ -3,8 +3,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "mediation/ad_events.h"
 #include "mediation/ad_types.h"
 
 class WrapperLog;
@@ -61,4 +63,5 @@ class MediationNativeAd : public engine::Component {
   // msg and isDebug; adid (placement of the last load) and mediationNativeAdView, which the
   // close-button handler cleans.
   std::shared_ptr<Shared> shared;
+  std::vector<mediation::Subscription> subscriptions;  // end with the wrapper
 };

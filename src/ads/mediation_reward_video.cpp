@@ -40,15 +40,16 @@ struct RewardVideoHandlers {
     MediationRewardVideo::isComplate = true;
     log.Event(sender, " onReward ", e);
   }
-  static void Subscribe(mediation::RewardedEvents& events, const std::shared_ptr<WrapperLog>& log) {
-    SubscribeShared(events.onAdLoad, log, &LoggedEvent<kOnAdLoad>);
-    SubscribeShared(events.onAdLoadFail, log, &onAdLoadFail);
-    SubscribeShared(events.onAdVideoStart, log, &LoggedEvent<kOnAdVideoStart>);
-    SubscribeShared(events.onAdVideoEnd, log, &LoggedEvent<kOnAdVideoEnd>);
-    SubscribeShared(events.onAdVideoFail, log, &onAdVideoPlayFail);
-    SubscribeShared(events.onAdClick, log, &LoggedEvent<kOnAdClick>);
-    SubscribeShared(events.onReward, log, &onReward);
-    SubscribeShared(events.onAdVideoClose, log, &LoggedEvent<kOnAdVideoClosed>);
+  static void Subscribe(std::vector<mediation::Subscription>& subscriptions,
+                        mediation::RewardedEvents& events, const std::shared_ptr<WrapperLog>& log) {
+    SubscribeShared(subscriptions, events.onAdLoad, log, &LoggedEvent<kOnAdLoad>);
+    SubscribeShared(subscriptions, events.onAdLoadFail, log, &onAdLoadFail);
+    SubscribeShared(subscriptions, events.onAdVideoStart, log, &LoggedEvent<kOnAdVideoStart>);
+    SubscribeShared(subscriptions, events.onAdVideoEnd, log, &LoggedEvent<kOnAdVideoEnd>);
+    SubscribeShared(subscriptions, events.onAdVideoFail, log, &onAdVideoPlayFail);
+    SubscribeShared(subscriptions, events.onAdClick, log, &LoggedEvent<kOnAdClick>);
+    SubscribeShared(subscriptions, events.onReward, log, &onReward);
+    SubscribeShared(subscriptions, events.onAdVideoClose, log, &LoggedEvent<kOnAdVideoClosed>);
   }
 };
 
@@ -90,7 +91,7 @@ void MediationRewardVideo::SetAutoLoadVideoExtra() {
 
 void MediationRewardVideo::AddAutoLoadAdPlacementID() {
   log->Line(" AddAutoLoadAdPlacementID " + adid);
-  RewardVideoHandlers::Subscribe(Sdk().autoRewardedVideo().events(), log);
+  RewardVideoHandlers::Subscribe(subscriptions, Sdk().autoRewardedVideo().events(), log);
   Sdk().autoRewardedVideo().AddPlacements({adid});
 }
 
@@ -98,7 +99,7 @@ void MediationRewardVideo::AddLoadAdPlacementID() {
   log->Line(" AddAutoLoadAdPlacementID " + adid);
   if (!isAddLisener) {
     isAddLisener = true;
-    RewardVideoHandlers::Subscribe(Sdk().rewardedVideo().events(), log);
+    RewardVideoHandlers::Subscribe(subscriptions, Sdk().rewardedVideo().events(), log);
   }
   Sdk().rewardedVideo().Load(adid, UserExtras());
 }

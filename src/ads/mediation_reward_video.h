@@ -2,8 +2,10 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "mediation/ad_events.h"
 
 class WrapperLog;
 
@@ -41,4 +43,5 @@ class MediationRewardVideo : public engine::Component {
   std::string adid;                                   // placement of the last load
   std::shared_ptr<WrapperLog> log;                    // msg and isDebug, shared with handlers
   bool isAddLisener = false;                          // the manual handlers are subscribed
+  std::vector<mediation::Subscription> subscriptions;  // end with the wrapper
 };

@@ -35,14 +35,19 @@ MediationSdk::MediationSdk(std::string appID, std::string appKey, std::string Re
       BannerID(std::move(BannerID)),
       NativeID(std::move(NativeID)) {}
 
-void MediationSdk::Init() {
+void MediationSdk::Init() { Init(nullptr); }
+
+void MediationSdk::Init(mediation::InitCallback done) {
   SdkManager* manager = SdkManager::Instance;
   mediation::Sdk& sdk = mediation::Sdk::Current();
   // No channel has been given a value: an empty one then.
   sdk.SetChannel(manager ? manager->curChannel : std::string());
   isDebug = manager && manager->isDebug;
   sdk.SetLogDebug(isDebug);
-  sdk.Init(appID, appKey);
+  std::weak_ptr<char> alive = alive_;
+  sdk.Init(appID, appKey, [alive, done = std::move(done)](const mediation::InitResult& result) {
+    if (alive.lock() && done) done(result);
+  });
   if (isOpenSplash) {
     splashAd = gameObject().GetComponent<MediationSplash>();
     LoadSplashAd();

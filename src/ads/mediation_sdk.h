@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "ads/ads_sdk_base.h"
 #include "mediation/ad_types.h"
+#include "mediation/sdk.h"
 
 class MediationRewardVideo;
 class MediationInterstitial;
@@ -23,6 +26,8 @@ class MediationSdk : public AdsSDKBase {
                std::string SplashVideoPosID, std::string BannerID, std::string NativeID);
 
   void Init() override;
+  // Init, and DONE on the main thread once the SDK reports how its Init ended.
+  void Init(mediation::InitCallback done);
   void OnDestroy() override;
 
   bool IsRewardAdReady() override;
@@ -82,4 +87,5 @@ class MediationSdk : public AdsSDKBase {
   std::string SplashVideoPosID;
   std::string BannerID;
   std::string NativeID;
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // for the Init callback
 };

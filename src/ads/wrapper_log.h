@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "mediation/ad_events.h"
 
@@ -42,11 +43,14 @@ void LoggedEvent(WrapperLog& log, const mediation::AdSender& sender, const media
 }
 
 // Subscribes HANDLER to SOURCE over the shared STATE (a WrapperLog or a state
-// holding one).
+// holding one); the subscription lasts while the handle kept in KEPT does.
 template <class State>
-void SubscribeShared(mediation::AdEventSource& source, const std::shared_ptr<State>& state,
+void SubscribeShared(std::vector<mediation::Subscription>& kept, mediation::AdEventSource& source,
+                     const std::shared_ptr<State>& state,
                      void (*handler)(State&, const mediation::AdSender&,
                                      const mediation::AdEvent&)) {
-  source.Subscribe([state, handler](const mediation::AdSender& sender,
-                                    const mediation::AdEvent& e) { handler(*state, sender, e); });
+  kept.push_back(source.Subscribe([state, handler](const mediation::AdSender& sender,
+                                                   const mediation::AdEvent& e) {
+    handler(*state, sender, e);
+  }));
 }

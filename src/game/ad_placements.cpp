@@ -41,7 +41,14 @@ void AdPlacements::Start() {
   (void)kOrdered;
   if (countdown) countdownHome = countdown->position;
   if (!mediationSdk) return;
-  mediationSdk->Init();
+  std::weak_ptr<char> alive = alive_;
+  mediationSdk->Init([this, alive](const mediation::InitResult& result) {
+    if (alive.lock() && result.success) StartLoads();
+  });
+}
+
+void AdPlacements::StartLoads() {
+  initialised = true;
   // No rewarded load here: rewarded videos load only when the game controller's countdown and
   // day's cap let them.
   mediationSdk->LoadInterstitialAd();
@@ -50,7 +57,7 @@ void AdPlacements::Start() {
 }
 
 void AdPlacements::Update() {
-  if (!mediationSdk) return;
+  if (!mediationSdk || !initialised) return;
   UpdateBanner();
   UpdateNative();
   KeepCountdownClear();

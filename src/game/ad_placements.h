@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/rect.h"
@@ -16,7 +18,8 @@ class MediationSdk;
 // adapter at start-up, shows the banner under the menu and hides it when play starts, and shows
 // the native band on the game-over panel and removes it when the panel goes (a restart or a
 // continue); leaving the scene takes both away. Each ad goes where it covers no active button of
-// its screen (see AdRegion), and the countdown label is kept above a shown ad. Main thread.
+// its screen (see AdRegion), and the countdown label is kept above a shown ad. Its loads start
+// once the SDK reports its Init done. Main thread.
 class AdPlacements : public engine::Component {
  public:
   MediationSdk* mediationSdk = nullptr;
@@ -33,15 +36,18 @@ class AdPlacements : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void StartLoads();  // once the SDK's Init has succeeded
   void UpdateBanner();
   void UpdateNative();
   void KeepCountdownClear();
   // Where an ad of DESIRED pixels (at most) goes beside or below the active buttons.
   mediation::AdRect RegionBelowButtons(int desired, int minHeight) const;
 
+  bool initialised = false;
   bool bannerShown = false;
   bool nativeShown = false;
   mediation::AdRect bannerRect;  // where the banner shows
   mediation::AdRect nativeRect;  // where the band shows
   engine::Vector2 countdownHome;
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // for the Init callback
 };

@@ -44,6 +44,12 @@ bool GapOf(const ZhuZiScript& pair, Autopilot::Gap& gap) {
   return any;
 }
 
+// The middle of the bird's strip, at a height clear of every button.
+engine::Vector2 TapPoint(const GameMananger& gm, int bird) {
+  const engine::Rect strip = gm.StripRect(bird);
+  return {strip.center().x, strip.y + strip.height * kTapHeight};
+}
+
 }  // namespace
 
 void Autopilot::Start() {
@@ -61,17 +67,13 @@ void Autopilot::LateUpdate() {
   }
   GameMananger* gm = GameMananger::instance;
   if (!engine::LaunchConfig::Current().autopilot || !gm || !gm->isGameReady) return;
-  const float height = static_cast<float>(engine::Screen::height()) * kTapHeight;
   if (!gm->isGameStart) {
-    Tap({static_cast<float>(gm->ctrlWidth) / 2, height});
+    Tap(TapPoint(*gm, 0));
     return;
   }
   ReadGaps(*gm);
   const int chosen = ChooseBird(*gm);
-  if (chosen >= 0) {
-    const float strip = static_cast<float>(gm->ctrlWidth);
-    Tap({strip * static_cast<float>(chosen) + strip / 2, height});
-  }
+  if (chosen >= 0) Tap(TapPoint(*gm, chosen));
 }
 
 // One tap a frame serves every bird: the one that can wait the fewest frames goes first, and a

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/render/letterbox.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -72,7 +73,8 @@ void GameMananger::Start() {
 
 // Every pointer that went down in this frame flaps the bird of its own strip, so players
 // tapping together, or one holding a finger down, never take each other's flaps. Presses of the
-// frame that pressed Play came before it and do not start the game.
+// frame that pressed Play came before it and do not start the game. The strips follow the
+// viewport when the window changes shape.
 void GameMananger::Update() {
   recorder_.CatchUp();
   if (pendingReplay_) StartPendingReplay();
@@ -81,7 +83,9 @@ void GameMananger::Update() {
     if (playback_.finished() && !isGameStart) playback_.End();
     return;
   }
-  if (!isGameReady || engine::Time::frameCount() == readyFrame_) return;
+  if (!isGameReady) return;
+  ctrlWidth = StripWidth();
+  if (engine::Time::frameCount() == readyFrame_) return;
   for (const engine::PointerPress& press : engine::Input::pointerDowns()) {
     if (isGameStart) {
       TapStrip(press.position.x);
@@ -92,10 +96,12 @@ void GameMananger::Update() {
   }
 }
 
+// A tap in a bar beside the viewport counts for the strip next to it.
 void GameMananger::TapStrip(float pointerX) {
   if (birds.empty()) return;
-  const int x = std::max(0, static_cast<int>(pointerX));  // left of the screen: the first strip
-  const int strip = ctrlWidth > 0 ? x / ctrlWidth : 0;
+  const engine::Rect view = engine::Letterbox::Area();
+  const float inView = std::clamp(pointerX - view.x, 0.0f, std::max(0.0f, view.width - 1));
+  const int strip = ctrlWidth > 0 ? static_cast<int>(inView) / ctrlWidth : 0;
   const int index = std::min(strip, static_cast<int>(birds.size()) - 1);
   recorder_.Flap(index);
   birds[static_cast<std::size_t>(index)]->Fly();
@@ -123,7 +129,7 @@ void GameMananger::PlayBtnClick() {
   }
   isGameReady = true;
   readyFrame_ = engine::Time::frameCount();
-  ctrlWidth = engine::Screen::width() / playerCount;
+  ctrlWidth = StripWidth();
   ResetPlayerScores();
   if (replaying) return;  // a replay touches no ad
   if (SdkManager::Instance && SdkManager::Instance->isTapTap) {
@@ -226,6 +232,17 @@ int GameMananger::LiveCount() const {
     if (!birds[static_cast<std::size_t>(i)]->isDie) ++live;
   }
   return live;
+}
+
+int GameMananger::StripWidth() const {
+  return static_cast<int>(engine::Letterbox::Area().width) / std::max(1, playerCount);
+}
+
+engine::Rect GameMananger::StripRect(int index) const {
+  const engine::Rect view = engine::Letterbox::Area();
+  const int width = StripWidth();
+  return {view.x + static_cast<float>(index * width), view.y, static_cast<float>(width),
+          view.height};
 }
 
 void GameMananger::GetScore() {

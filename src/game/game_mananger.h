@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/math.h"
+#include "engine/render/rect.h"
 #include "engine/render/sprite.h"
 #include "game/game_playback.h"
 #include "game/game_recorder.h"
@@ -22,8 +23,9 @@ class SetPanel;
 class ZhuZiController;
 
 // The controller of the main play scene: the menu, the ready screen, the running game, the game
-// over and the continue; taps into flaps, one vertical screen strip per bird in play; the best
-// score and the chosen player count in the preferences store.
+// over and the continue; taps into flaps, one vertical strip of the viewport (the area the game
+// is drawn into, inside any bars) per bird in play; the best score and the chosen player count
+// in the preferences store.
 class GameMananger : public engine::Component {
  public:
   static inline GameMananger* instance = nullptr;
@@ -89,6 +91,11 @@ class GameMananger : public engine::Component {
   bool IsAllDie() const;
   int LiveCount() const;
   void GetScore();
+
+  // The tap strips, from the viewport as it is now: strip INDEX in window pixels (whole-pixel
+  // widths from the viewport's left; what the division leaves over lies right of the last).
+  engine::Rect StripRect(int index) const;
+  int StripWidth() const;
 
   void Again();                       // a new game with the same players, straight to ready
   void Replay();                      // plays back the kept best game

@@ -159,6 +159,46 @@ void ReadAllSources(const json& root, AdConfig& config) {
   }
 }
 
+std::map<std::string, FrequencyCap> ReadCaps(const json& root, const AdConfig& config) {
+  std::map<std::string, FrequencyCap> caps;
+  if (!root.contains("frequencyCaps")) return caps;
+  const json& all = root["frequencyCaps"];
+  if (!all.is_object()) throw FieldError{"frequencyCaps", "not an object of placement ids"};
+  for (const auto& [id, cap] : all.items()) {
+    const std::string field = "frequencyCaps." + id;
+    if (!IsPlacementId(id)) throw FieldError{"frequencyCaps", "a key that is not a placement id"};
+    if (!config.sources.count(id)) throw FieldError{field, "not one of the placements"};
+    const json& count = Member(cap, "count", field + ".count");
+    if (!count.is_number_integer() || count.get<long long>() < 0 || count.get<long long>() > 1000000)
+      throw FieldError{field + ".count", "not a whole number of shows from 0 to 1000000"};
+    if (!cap.contains("seconds")) throw FieldError{field + ".seconds", "missing"};
+    caps[id] = {count.get<int>(), Number(cap, "seconds", field + ".seconds", 0, 1, 1e8)};
+  }
+  return caps;
+}
+
+// USD per unit of each currency; every source that names another currency needs its rate.
+std::map<std::string, double> ReadRates(const json& root, const AdConfig& config) {
+  std::map<std::string, double> rates;
+  if (root.contains("usdRates")) {
+    const json& all = root["usdRates"];
+    if (!all.is_object()) throw FieldError{"usdRates", "not an object of currencies"};
+    for (const auto& [currency, rate] : all.items()) {
+      const std::string field = "usdRates." + currency;
+      if (currency.empty()) throw FieldError{"usdRates", "an empty currency"};
+      rates[currency] = Number(all, currency, field, 0, 1e-9, 1e9);
+    }
+  }
+  for (const auto& [id, sources] : config.sources) {
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      const std::string& currency = sources[i].currency;
+      if (currency != "USD" && !rates.count(currency))
+        throw FieldError{"usdRates", "no rate for " + currency + " (sources of " + id + ")"};
+    }
+  }
+  return rates;
+}
+
 void ReadConfig(const json& root, AdConfig& config) {
   if (!root.is_object()) throw FieldError{"(top level)", "not an object"};
   config.appId = Text(Member(root, "appId", "appId"), "appId");
@@ -175,6 +215,14 @@ void ReadConfig(const json& root, AdConfig& config) {
   config.videoSeconds = Number(root, "videoSeconds", "videoSeconds", config.videoSeconds, 1, 3600);
   config.bannerRefreshSeconds = Number(root, "bannerRefreshSeconds", "bannerRefreshSeconds",
                                        config.bannerRefreshSeconds, 5, 1e5);
+  config.loadTimeoutSeconds = Number(root, "loadTimeoutSeconds", "loadTimeoutSeconds",
+                                     config.loadTimeoutSeconds, 0.1, 3600);
+  if (root.contains("testMode")) {
+    if (!root["testMode"].is_boolean()) throw FieldError{"testMode", "not true or false"};
+    config.testMode = root["testMode"].get<bool>();
+  }
+  config.frequencyCaps = ReadCaps(root, config);
+  config.usdRates = ReadRates(root, config);
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ struct AdPlacements {
   std::string splash;
 };
 
+/// At most `count` shows of a placement in any `seconds`.
+struct FrequencyCap {
+  int count = 0;
+  double seconds = 0;
+};
+
 struct AdConfig {
   std::string appId;
   std::string appKey;
@@ -40,6 +46,10 @@ struct AdConfig {
   double retryDelayCeiling = 60;     // the retry delay doubles up to this
   double videoSeconds = 15;          // length of a rewarded, interstitial or full-screen video
   double bannerRefreshSeconds = 30;  // a shown banner refreshes its creative
+  double loadTimeoutSeconds = 10;    // a load whose sources have not answered by then fails
+  bool testMode = false;             // every ad shown is a test ad and earns nothing
+  std::map<std::string, FrequencyCap> frequencyCaps;  // by placement id
+  std::map<std::string, double> usdRates;  // USD per unit of each currency a source names
 };
 
 /// Reads PATH into OUT; false with a one-line PROBLEM that names the file and the field (a

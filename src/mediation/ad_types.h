@@ -59,6 +59,8 @@ struct AdInfo {
   std::string currency;       // "USD", "CNY" ...
   std::string adUnitId;       // the source's ad unit id
   std::string precision;      // "publisher_defined", "estimated" or "exact"
+  bool personalised = false;  // the request that bought it was personalised
+  bool isTest = false;        // a test ad: it earns nothing
   std::string rawJson;        // the whole record as JSON text
   InfoView adSourceView;      // the source's entries alone
   InfoView fullView;          // every entry
@@ -72,6 +74,7 @@ struct AdEvent {
   std::string errorCode;         // failure events only
   std::string errorMessage;      // failure events only
   bool rewarded = false;         // the rewarded close: whether the reward was granted
+  double revenueUsd = 0;         // revenue events only: what the impression earned, in USD
   std::string ToString() const;  // the text form used in log lines
 };
 

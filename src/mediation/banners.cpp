@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mediation/ad_info_record.h"
+#include "mediation/impressions.h"
 #include "mediation/loads.h"
 
 namespace mediation {
@@ -27,22 +27,27 @@ AdSize SizeOf(const SdkCore& core, const Slot& slot) {
 
 void ScheduleRefresh(SdkCore& core, Slot& slot);
 
+// A new creative, unless the placement is capped: then the shown one stays until the next turn.
 void Refresh(SdkCore& core, Slot& slot, std::uint64_t token) {
   if (slot.refreshToken != token || !BannerVisible(slot)) return;
+  if (const std::string capped = CapProblem(core, slot); !capped.empty()) {
+    core.Debug("refresh of " + slot.placementId + " skipped: " + capped);
+    ScheduleRefresh(core, slot);
+    return;
+  }
   const AuctionResult result = AskSources(core, slot);
-  core.thread.At(core.thread.now() + result.seconds, [&core, &slot, token, result] {
+  const bool personalised = core.Personalised();
+  core.thread.At(core.thread.now() + result.seconds, [&core, &slot, token, result, personalised] {
     if (slot.refreshToken != token || !BannerVisible(slot)) return;
     if (result.winner < 0) {
       slot.lastError = "no_fill";
       core.Emit(core.bannerEvents.onAdAutoRefreshFail, AdFormat::Banner,
                 FailureOf(slot, "no_fill", "no ad source filled the refresh"));
     } else {
-      const AdSource& source = core.config.sources.at(slot.placementId)[result.winner];
-      const std::uint64_t adId = core.NextToken();
-      slot.cached = LoadedAd{source.name, DescribeAd(source, slot.placementId, adId), adId};
-      ++slot.shows;
+      slot.cached = Bought(core, slot, result, personalised && core.Personalised());
       core.Emit(core.bannerEvents.onAdAutoRefresh, AdFormat::Banner,
                 EventOf(slot, &slot.cached->info));
+      Impression(core, slot, slot.cached->info);
     }
     ScheduleRefresh(core, slot);
   });
@@ -54,11 +59,17 @@ void ScheduleRefresh(SdkCore& core, Slot& slot) {
                  [&core, &slot, token] { Refresh(core, slot, token); });
 }
 
-// The banner has just come on screen.
+// The banner has just come on screen, unless its placement is capped: then it is not shown.
 void Appear(SdkCore& core, Slot& slot) {
+  if (const std::string capped = CapProblem(core, slot); !capped.empty()) {
+    slot.shown = false;
+    slot.lastError = "capped";
+    core.Debug("banner " + slot.placementId + " not shown: " + capped);
+    return;
+  }
   slot.refreshToken = core.NextToken();
-  ++slot.shows;
   core.Emit(core.bannerEvents.onAdImpress, AdFormat::Banner, EventOf(slot, &slot.cached->info));
+  Impression(core, slot, slot.cached->info);
   ScheduleRefresh(core, slot);
 }
 

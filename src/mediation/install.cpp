@@ -1,6 +1,7 @@
 #include "mediation/install.h"
 
 #include "engine/runtime/frame_start_hooks.h"
+#include "mediation/app_ad_config.h"
 
 namespace mediation {
 namespace {
@@ -15,6 +16,7 @@ void Install(LocalSdk& sdk) {
   installed = &sdk;
   hookId = engine::FrameStartHooks::Add([&sdk](double realSeconds) { sdk.AdvanceTo(realSeconds); });
   Sdk::SetCurrent(&sdk);
+  AppAdConfig::Set(&sdk.config(), sdk.adsOn());
 }
 
 void Uninstall(LocalSdk& sdk) {
@@ -23,6 +25,7 @@ void Uninstall(LocalSdk& sdk) {
   installed = nullptr;
   hookId = 0;
   Sdk::SetCurrent(nullptr);
+  AppAdConfig::Set(nullptr, false);
 }
 
 }  // namespace mediation

@@ -1,6 +1,7 @@
 #include "mediation/loads.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "mediation/ad_info_record.h"
 #include "mediation/banners.h"
@@ -63,26 +64,44 @@ void Expire(SdkCore& core, Slot& slot, std::uint64_t adId) {
 }
 
 void FinishLoad(SdkCore& core, Slot& slot, std::uint64_t token, const AuctionResult& result) {
-  if (slot.loadToken != token || !slot.loading) return;
+  if (slot.loadToken != token || !slot.loading) {
+    core.Debug("load " + slot.placementId + ": a late or dropped answer is ignored");
+    return;
+  }
   slot.loading = false;
   if (result.winner < 0) {
     Fail(core, slot, "no_fill", "no ad source filled (" + std::to_string(result.asked) + " asked)",
          true);
     return;
   }
-  const AdSource& source = core.config.sources.at(slot.placementId)[result.winner];
-  const std::uint64_t adId = core.NextToken();
-  slot.cached = LoadedAd{source.name, DescribeAd(source, slot.placementId, adId), adId};
+  slot.cached = Bought(core, slot, result, slot.personalisedLoad);
+  const std::uint64_t adId = slot.cached->id;
   slot.retryDelay = 0;
-  core.Debug("load " + slot.placementId + " filled by " + source.name);
+  core.Debug("load " + slot.placementId + " filled by " + slot.cached->sourceName);
   core.thread.At(core.thread.now() + core.config.cacheSeconds,
                  [&core, &slot, adId] { Expire(core, slot, adId); });
   core.Emit(LoadEventsOf(core, slot.format).load, slot.format, EventOf(slot, &slot.cached->info));
   if (slot.format == AdFormat::Banner) BannerLoaded(core, slot);
 }
 
+// The sources have not all answered within loadTimeoutSeconds: the load fails, and the answer
+// that comes later is dropped.
+void TimeOut(SdkCore& core, Slot& slot, std::uint64_t token) {
+  if (slot.loadToken != token || !slot.loading) return;
+  slot.loading = false;
+  slot.loadToken = core.NextToken();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", core.config.loadTimeoutSeconds);
+  Fail(core, slot, "timeout", std::string("the ad sources did not answer within ") + seconds + " s",
+       true);
+}
+
 // False after raising the failure when the slot cannot load now.
 bool MayLoad(SdkCore& core, Slot& slot) {
+  if (core.initsUnderWay > 0) {
+    slot.waitingInit = true;  // CompleteInit starts it or fails it
+    return false;
+  }
   if (!core.initialised) {
     const std::string why =
         core.initProblem.empty() ? "Init has not been called" : core.initProblem;
@@ -164,11 +183,28 @@ void StartLoad(SdkCore& core, Slot& slot) {
   }
   const AuctionResult result = AskSources(core, slot);
   slot.loading = true;
+  slot.personalisedLoad = core.Personalised();
   const std::uint64_t token = slot.loadToken = core.NextToken();
   core.Debug("load " + slot.placementId + ": " + std::to_string(result.asked) +
-             " ad sources asked, answered in " + std::to_string(result.seconds) + " s");
-  core.thread.At(core.thread.now() + result.seconds,
+             " ad sources asked (consent " + ConsentName(core.consent) +
+             (slot.personalisedLoad ? ", personalised" : ", not personalised") +
+             "), answered in " + std::to_string(result.seconds) + " s");
+  const double now = core.thread.now();
+  core.thread.At(now + result.seconds,
                  [&core, &slot, token, result] { FinishLoad(core, slot, token, result); });
+  if (result.seconds > core.config.loadTimeoutSeconds) {
+    core.thread.At(now + core.config.loadTimeoutSeconds,
+                   [&core, &slot, token] { TimeOut(core, slot, token); });
+  }
+}
+
+LoadedAd Bought(SdkCore& core, const Slot& slot, const AuctionResult& result, bool personalised) {
+  const AdSource& source = core.config.sources.at(slot.placementId)[result.winner];
+  const std::uint64_t adId = core.NextToken();
+  LoadedAd ad{source.name, DescribeAd(source, slot.placementId, adId), adId};
+  ad.info.personalised = personalised;
+  ad.info.isTest = core.config.testMode;
+  return ad;
 }
 
 AuctionResult AskSources(SdkCore& core, const Slot& slot) {
@@ -191,7 +227,6 @@ void KeepLoaded(SdkCore& core, Slot& slot) {
 LoadedAd TakeCached(SdkCore& core, Slot& slot) {
   LoadedAd ad = std::move(*slot.cached);
   slot.cached.reset();
-  ++slot.shows;
   if (slot.autoLoad) {
     slot.retryDelay = 0;
     StartLoad(core, slot);
@@ -199,9 +234,25 @@ LoadedAd TakeCached(SdkCore& core, Slot& slot) {
   return ad;
 }
 
-void StartWaitingLoads(SdkCore& core) {
+void CompleteInit(SdkCore& core) {
   for (auto& [key, slot] : core.slots) {
-    if (slot.autoLoad && !slot.cached && !slot.loading) StartLoad(core, slot);
+    const bool waiting = slot.waitingInit || (slot.autoLoad && !slot.cached && !slot.loading);
+    slot.waitingInit = false;
+    if (waiting) StartLoad(core, slot);
+  }
+}
+
+void ConsentWithdrawn(SdkCore& core) {
+  for (auto& [key, slot] : core.slots) {
+    if (slot.loading && slot.personalisedLoad) {
+      slot.loading = false;
+      slot.loadToken = core.NextToken();  // its answer no longer counts
+      StartLoad(core, slot);
+    } else if (slot.cached && slot.cached->info.personalised && !BannerVisible(slot)) {
+      core.Debug("cached personalised ad of " + slot.placementId + " dropped");
+      slot.cached.reset();
+      if (slot.autoLoad || slot.format == AdFormat::Banner) StartLoad(core, slot);
+    }
   }
 }
 

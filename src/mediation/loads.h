@@ -13,7 +13,7 @@ std::string PlacementProblem(const SdkCore& core, const std::string& placementId
 /// The slot of a well-formed placement id; nullptr after raising the load-failure event of
 /// FORMAT when the id is malformed or ads are off.
 Slot* SlotToLoad(SdkCore& core, AdFormat format, const std::string& placementId);
-/// A load the caller asked for: the checks, the extras kept for the slot, then StartLoad.
+/// A load the caller asked for (it waits while Init is under way): the checks, the extras kept for the slot, then StartLoad.
 void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
                const Extras& extras);
 void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
@@ -23,12 +23,19 @@ void LoadAsked(SdkCore& core, AdFormat format, const std::string& placementId,
 void StartLoad(SdkCore& core, Slot& slot);
 /// The slot is kept loaded from now on: after a show, an expiry or a failure it loads again.
 void KeepLoaded(SdkCore& core, Slot& slot);
-/// The cached ad of the slot leaves the cache to be shown: counted, and reloaded when kept loaded.
+/// The cached ad of the slot leaves the cache to be shown (the caller counts the impression),
+/// and is reloaded when kept loaded.
 LoadedAd TakeCached(SdkCore& core, Slot& slot);
 /// Draws every source's answer and runs the auction of one request for SLOT.
 AuctionResult AskSources(SdkCore& core, const Slot& slot);
-/// Init succeeded: the kept-loaded slots that wait for it start loading.
-void StartWaitingLoads(SdkCore& core);
+/// The ad of RESULT's winner, bought by a request that was PERSONALISED or not.
+LoadedAd Bought(SdkCore& core, const Slot& slot, const AuctionResult& result, bool personalised);
+/// An Init has completed: the loads that wait for it, and the kept-loaded slots, start now (or
+/// fail when the SDK is not initialised).
+void CompleteInit(SdkCore& core);
+/// Consent is no longer granted: the personalised loads under way are asked again and the cached
+/// personalised ads that are not on screen are dropped.
+void ConsentWithdrawn(SdkCore& core);
 
 /// The event record of SLOT about AD (none for a failure).
 AdEvent EventOf(const Slot& slot, const AdInfo* info);

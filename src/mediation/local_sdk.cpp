@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "mediation/banners.h"
+#include "mediation/impressions.h"
 #include "mediation/loads.h"
 #include "mediation/local_facilities.h"
 #include "mediation/natives.h"
+#include "mediation/sdk_store.h"
 #include "mediation/status.h"
 #include "mediation/videos.h"
 
@@ -41,7 +44,10 @@ struct LocalSdk::Impl {
         autoRewarded(core),
         interstitial(core),
         banner(core),
-        native(core) {}
+        native(core) {
+    core.consent = LoadConsent();
+    LoadStoredShows(core);
+  }
   SdkCore core;
   LocalRewardedVideo rewarded;
   LocalAutoRewardedVideo autoRewarded;
@@ -68,19 +74,43 @@ void LocalSdk::SetLogDebug(bool debug) {
   impl_->core.debug = debug;
 }
 
-void LocalSdk::Init(const std::string& appId, const std::string& appKey) {
+void LocalSdk::Init(const std::string& appId, const std::string& appKey, InitCallback done) {
   SdkCore& core = impl_->core;
   Lock lock(core.thread.mutex());
-  core.initProblem = InitProblem(core, appId, appKey);
-  core.initialised = core.initProblem.empty();
-  if (!core.initialised) {
-    // With ads off the configuration's own error line has said why.
-    if (core.adsOn) engine::Log::Error("mediation: Init failed: " + core.initProblem);
-    return;
-  }
-  core.Debug("initialised app " + appId + " on channel \"" + core.channel + "\"");
-  StartWaitingLoads(core);
+  const std::string problem = InitProblem(core, appId, appKey);
+  // With ads off the configuration's own error line has said why.
+  if (!problem.empty() && core.adsOn) engine::Log::Error("mediation: Init failed: " + problem);
+  ++core.initsUnderWay;
+  // The handshake completes on the SDK thread; the callback goes to the main thread.
+  core.thread.At(core.thread.now(), [&core, problem, appId, done = std::move(done)] {
+    --core.initsUnderWay;
+    core.initProblem = problem;
+    core.initialised = problem.empty();
+    if (core.initialised) {
+      core.Debug("initialised app " + appId + " on channel \"" + core.channel + "\"");
+    }
+    if (core.initsUnderWay == 0) CompleteInit(core);
+    if (done) engine::MainThread::Post([done, problem] { done({problem.empty(), problem}); });
+  });
 }
+
+void LocalSdk::SetConsent(Consent consent) {
+  SdkCore& core = impl_->core;
+  Lock lock(core.thread.mutex());
+  if (consent == core.consent) return;
+  const bool withdrawn = core.Personalised() && consent != Consent::Granted;
+  core.consent = consent;
+  SaveConsent(consent);
+  core.Debug(std::string("consent ") + ConsentName(consent));
+  if (withdrawn) ConsentWithdrawn(core);
+}
+
+Consent LocalSdk::consent() {
+  Lock lock(impl_->core.thread.mutex());
+  return impl_->core.consent;
+}
+
+AdEventSource& LocalSdk::onAdRevenue() { return impl_->core.revenueEvents; }
 
 RewardedVideo& LocalSdk::rewardedVideo() { return impl_->rewarded; }
 AutoRewardedVideo& LocalSdk::autoRewardedVideo() { return impl_->autoRewarded; }
@@ -145,6 +175,7 @@ void LocalSdk::ReadOverlay(AdOverlay& out) const {
     out.video.secondsTotal = core.video->endsAt - core.video->startedAt;
     out.video.secondsLeft = std::max(0.0, core.video->endsAt - now);
     out.video.secondsShown = now - core.video->startedAt;
+    out.video.test = core.video->info.isTest;
   }
   std::size_t banners = 0;
   for (const auto& [key, slot] : core.slots) {
@@ -155,6 +186,7 @@ void LocalSdk::ReadOverlay(AdOverlay& out) const {
     shown.sourceName = slot.cached->sourceName;
     shown.rect = slot.rect;
     shown.closeButton = BannerCloseButton(slot.rect);
+    shown.test = slot.cached->info.isTest;
   }
   out.banners.resize(banners);
   out.natives.resize(core.natives.size());
@@ -164,6 +196,7 @@ void LocalSdk::ReadOverlay(AdOverlay& out) const {
     out.natives[i].sourceName = show.sourceName;
     out.natives[i].layout = show.layout;
     out.natives[i].dislikeButton = NativeDislikeButton(show.layout);
+    out.natives[i].test = show.info.isTest;
   }
 }
 

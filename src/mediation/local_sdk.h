@@ -26,6 +26,7 @@ struct ShowingVideo {
   double secondsLeft = 0;
   double secondsTotal = 0;
   double secondsShown = 0;
+  bool test = false;  // a test ad: marked as such on screen
 };
 
 struct ShownBanner {
@@ -33,6 +34,7 @@ struct ShownBanner {
   std::string sourceName;
   AdRect rect;         // screen pixels, origin top left
   AdRect closeButton;  // inside RECT, at its top right
+  bool test = false;
 };
 
 struct ShownNative {
@@ -40,6 +42,7 @@ struct ShownNative {
   std::string sourceName;
   NativeLayout layout;  // the parent in screen pixels, the rest relative to it
   AdRect dislikeButton;  // screen pixels, clipped to the parent
+  bool test = false;
 };
 
 /// What the SDK has on screen now; read by the main thread to draw it.
@@ -57,8 +60,9 @@ enum class ViewerMode {
 };
 
 /// Every operation may be called from any thread; events are raised on the SDK's own thread,
-/// and only while AdvanceTo runs. Handlers may call the SDK's operations but must not wait for
-/// the main thread.
+/// and only while AdvanceTo runs (an Init completes there too, and posts its callback to the
+/// main thread, which runs it in the same frame). Handlers may call the SDK's operations but
+/// must not wait for the main thread.
 class LocalSdk : public Sdk {
  public:
   /// Ads off: every ready query false, every load fails with an error event.
@@ -73,7 +77,11 @@ class LocalSdk : public Sdk {
   // Sdk.
   void SetChannel(const std::string& channel) override;
   void SetLogDebug(bool debug) override;
-  void Init(const std::string& appId, const std::string& appKey) override;
+  void Init(const std::string& appId, const std::string& appKey, InitCallback done) override;
+  /// Read from the preferences store when the SDK is made; SetConsent stores it.
+  void SetConsent(Consent consent) override;
+  Consent consent() override;
+  AdEventSource& onAdRevenue() override;
   RewardedVideo& rewardedVideo() override;
   AutoRewardedVideo& autoRewardedVideo() override;
   AutoInterstitial& autoInterstitial() override;
@@ -101,9 +109,10 @@ class LocalSdk : public Sdk {
   bool CoversScreen() const;        // a video is showing: the game gets no input
   void ReadOverlay(AdOverlay& out) const;  // reuses OUT's buffers
 
-  /// The state for the run's dump: initialised or not, per placement cached, loading, shows
-  /// and the last error code, and the showing ad (format, placement, seconds left) or null.
-  /// Never the app key.
+  /// The state for the run's dump: initialised or not, the consent, whether requests are
+  /// personalised, the revenue so far, per placement cached, loading, shows, the last error
+  /// code and whether it is capped, and the showing ad (format, placement, seconds left, test)
+  /// or null. Never the app key.
   nlohmann::json StateJson() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mediation/impressions.h"
 #include "mediation/loads.h"
 
 namespace mediation {
@@ -47,14 +48,20 @@ void RenderNative(SdkCore& core, const std::string& placementId, const NativeVie
     core.Debug("render native " + placementId + ": nothing to render");
     return;
   }
-  std::erase_if(core.natives, [&](const NativeShow& show) { return show.view == view; });
   Slot& slot = found->second;
+  if (const std::string capped = CapProblem(core, slot); !capped.empty()) {
+    slot.lastError = "capped";
+    core.Debug("render native " + placementId + ": " + capped);
+    return;
+  }
+  std::erase_if(core.natives, [&](const NativeShow& show) { return show.view == view; });
   LoadedAd ad = TakeCached(core, slot);
   const std::uint64_t token = core.NextToken();
   core.natives.push_back({&slot, view, view->layout, ad.sourceName, std::move(ad.info), token});
   const NativeShow& show = core.natives.back();
   core.Emit(core.nativeEvents.onAdImpress, AdFormat::Native, EventOf(slot, &show.info));
   core.Emit(core.nativeEvents.onAdVideoStart, AdFormat::Native, EventOf(slot, &show.info));
+  Impression(core, slot, show.info);
   PlayVideo(core, token);
 }
 

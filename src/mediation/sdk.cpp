@@ -12,6 +12,18 @@ std::atomic<Sdk*> current{nullptr};
 
 }  // namespace
 
+const char* ConsentName(Consent consent) {
+  switch (consent) {
+    case Consent::Granted:
+      return "granted";
+    case Consent::Denied:
+      return "denied";
+    case Consent::Unknown:
+      break;
+  }
+  return "unknown";
+}
+
 Sdk& Sdk::Current() {
   Sdk* sdk = current.load();
   if (!sdk) {

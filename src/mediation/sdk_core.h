@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <random>
@@ -29,6 +30,8 @@ struct Slot {
   std::string placementId;
   std::optional<LoadedAd> cached;
   bool loading = false;
+  bool personalisedLoad = false;  // the load under way asked for personalised ads
+  bool waitingInit = false;       // a load asked while Init is under way
   std::uint64_t loadToken = 0;  // the load whose answer counts; bumping it drops the others
   bool autoLoad = false;
   double retryDelay = 0;  // the next auto-reload retry after a failure; 0 before any
@@ -80,7 +83,15 @@ struct SdkCore {
   const bool adsOn;
   bool debug = false;
   bool initialised = false;
+  int initsUnderWay = 0;
   std::string initProblem;  // why the last Init failed; empty before any
+  Consent consent = Consent::Unknown;
+  bool Personalised() const { return consent == Consent::Granted; }
+  int impressions = 0;
+  double revenueUsd = 0;
+  // The wall-clock moments (seconds since the epoch) of the recent shows of each capped
+  // placement, oldest first; pruned by the queries too.
+  mutable std::map<std::string, std::deque<double>> capShows;
   std::string channel;
   std::mt19937_64 random;
   bool fill = true;
@@ -95,6 +106,7 @@ struct SdkCore {
   InterstitialEvents interstitialEvents;
   BannerEvents bannerEvents;
   NativeEvents nativeEvents;
+  AdEventSource revenueEvents;
   std::map<std::pair<AdFormat, std::string>, Slot> slots;
   std::optional<Video> video;
   std::vector<NativeShow> natives;

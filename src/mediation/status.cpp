@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "mediation/impressions.h"
+
 namespace mediation {
 
 using nlohmann::json;
@@ -11,7 +13,8 @@ using nlohmann::ordered_json;
 
 std::string StatusText(const Slot* slot) {
   const bool ready = slot && slot->cached;
-  ordered_json status = {{"isLoading", slot && slot->loading}, {"isReady", ready}};
+  const bool loading = slot && (slot->loading || slot->waitingInit);
+  ordered_json status = {{"isLoading", loading}, {"isReady", ready}};
   if (ready) status["adInfo"] = slot->cached->info.rawJson;
   return status.dump();
 }
@@ -38,9 +41,10 @@ json StateOf(const SdkCore& core) {
     placements.push_back({{"format", FormatName(slot.format)},
                           {"placement", slot.placementId},
                           {"cached", slot.cached.has_value()},
-                          {"loading", slot.loading},
+                          {"loading", slot.loading || slot.waitingInit},
                           {"shows", slot.shows},
-                          {"lastError", slot.lastError.empty() ? json() : json(slot.lastError)}});
+                          {"lastError", slot.lastError.empty() ? json() : json(slot.lastError)},
+                          {"capped", Capped(core, slot)}});
   }
   json showing = nullptr;
   if (core.video) {
@@ -48,9 +52,14 @@ json StateOf(const SdkCore& core) {
     showing = {{"format", FormatName(core.video->slot->format)},
                {"placement", core.video->slot->placementId},
                {"secondsLeft", std::round(left * 1000) / 1000}};
+    if (core.video->info.isTest) showing["test"] = true;
   }
   return {{"initialised", core.initialised},
           {"adsOn", core.adsOn},
+          {"consent", ConsentName(core.consent)},
+          {"personalised", core.Personalised()},
+          {"revenue", {{"impressions", core.impressions},
+                       {"usd", std::round(core.revenueUsd * 1e6) / 1e6}}},
           {"placements", std::move(placements)},
           {"showing", std::move(showing)}};
 }

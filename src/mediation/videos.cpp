@@ -1,5 +1,6 @@
 #include "mediation/videos.h"
 
+#include "mediation/impressions.h"
 #include "mediation/loads.h"
 
 namespace mediation {
@@ -59,6 +60,7 @@ void StartVideo(SdkCore& core, Slot& slot) {
     core.Emit(core.interstitialEvents.onShow, slot.format, VideoEvent(*core.video));
     core.Emit(core.interstitialEvents.onAdVideoStart, slot.format, VideoEvent(*core.video));
   }
+  Impression(core, slot, core.video->info);
   core.thread.At(core.video->endsAt, [&core, token] { EndVideo(core, token); });
   if (core.viewer == ViewerMode::Skip) {
     core.thread.At(now + 1, [&core, token] {
@@ -79,7 +81,10 @@ void ShowVideo(SdkCore& core, AdFormat format, const std::string& placementId) {
     return;
   }
   Slot& slot = core.SlotFor(format, placementId);
-  if (!slot.cached) {
+  if (const std::string capped = CapProblem(core, slot); !capped.empty()) {
+    slot.lastError = "capped";
+    FailShow(core, slot, false, "capped", capped);
+  } else if (!slot.cached) {
     slot.lastError = "not_ready";
     FailShow(core, slot, false, "not_ready", "no ad is cached for placement " + placementId);
   } else if (core.video) {

@@ -1,5 +1,6 @@
 #include "scenes/ads_objects.h"
 
+#include "ads/ad_revenue.h"
 #include "ads/mediation_ads.h"
 #include "ads/mediation_native_ad.h"
 #include "ads/mediation_sdk.h"
@@ -13,9 +14,11 @@
 #include "engine/ui/ui_rect.h"
 #include "game/ad_placements.h"
 #include "game/game_mananger.h"
-#include "mediation/local_sdk.h"
+#include "mediation/app_ad_config.h"
+#include "mediation/sdk.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/main_scene_ui.h"
+#include "ui/consent_panel.h"
 #include "ui/set_panel.h"
 
 namespace {
@@ -24,14 +27,10 @@ using main_scene_ui::ButtonOn;
 using main_scene_ui::Label;
 using main_scene_ui::UiObject;
 
-// The ad configuration of the installed SDK: ours carries it; none without one.
+// The ad configuration beside the installed SDK; none without one.
 const mediation::AdConfig* InstalledConfig(bool& adsOn) {
-  adsOn = false;
-  if (!mediation::Sdk::HasCurrent()) return nullptr;
-  auto* local = dynamic_cast<mediation::LocalSdk*>(&mediation::Sdk::Current());
-  if (!local) return nullptr;
-  adsOn = local->adsOn();
-  return &local->config();
+  adsOn = mediation::AppAdConfig::AdsOn();
+  return mediation::Sdk::HasCurrent() ? mediation::AppAdConfig::Current() : nullptr;
 }
 
 engine::Text& SmallLabel(engine::Scene& scene, engine::GameObject& parent, const char* name,
@@ -75,6 +74,7 @@ SdkManager& BuildAdManager(engine::Scene& scene) {
   object.AddComponent<engine::Canvas>().sortingOrder = 1;  // its labels over the game's
   auto& manager = object.AddComponent<SdkManager>();
   const engine::LaunchConfig& launch = engine::LaunchConfig::Current();
+  object.AddComponent<AdRevenue>().isDebug = launch.debug;
   manager.isTapTap = launch.isTapTap;
   manager.isDebug = launch.debug;
   manager.userIdText = &SmallLabel(scene, object, "userIdText", {0, 460});
@@ -110,6 +110,26 @@ void BuildSettings(engine::Scene& scene, engine::GameObject& canvas, GameManange
   ButtonOn(scene, panel, "CloseButton", "关闭 Close", {0, -230}, {240, 72},
            [&setPanel] { setPanel.Close(); });
   gm.setPanel = &setPanel;
+}
+
+void BuildConsent(engine::Scene& scene, const MainScreens& screens) {
+  engine::GameObject& panel = main_scene_ui::Panel(scene, *screens.canvas, "consentPanel", false);
+  UiObject(scene, panel, "backdrop", {}, main_scene_ui::kFullScreen)
+      .AddComponent<engine::Image>()
+      .color = {0.08f, 0.1f, 0.2f, 0.92f};
+  Label(scene, panel, "consentTitle", "隐私 Privacy", {0, 300}, 40);
+  engine::Text& question = Label(scene, panel, "consentQuestion",
+                                 "广告可以根据您的兴趣个性化吗？\nMay ads be personalised to your interests?",
+                                 {0, 190}, 22);
+  question.gameObject().GetComponent<engine::UiRect>()->size = {500, 90};
+  auto& consent = panel.AddComponent<ConsentPanel>();
+  consent.consentText = &SmallLabel(scene, panel, "consentText", {0, 100});
+  ButtonOn(scene, panel, "ConsentAccept", "同意 Accept", {0, -40}, {260, 72},
+           [&consent] { consent.Accept(); });
+  ButtonOn(scene, panel, "ConsentDecline", "拒绝 Decline", {0, -140}, {260, 72},
+           [&consent] { consent.Decline(); });
+  ButtonOn(scene, *screens.mainPanel, "PrivacyButton", "隐私 Privacy", {160, 372}, {200, 56},
+           [&consent] { consent.Open(); });
 }
 
 void BuildAdPlacements(engine::Scene& scene, GameMananger& gm, const MainScreens& screens) {

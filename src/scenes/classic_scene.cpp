@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad_renderer.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/ui/text_mesh.h"
@@ -71,6 +72,7 @@ void AddColumn(engine::Scene& scene, engine::GameObject& set, bool up) {
 engine::GameObject& BuildObstacleSet(engine::Scene& scene) {
   engine::GameObject& set = scene.CreateTemplate("Obstacles");
   set.AddComponent<ObjectMove>();
+  set.AddComponent<engine::Interpolator>();  // it moves in physics steps
   AddColumn(scene, set, true);
   AddColumn(scene, set, false);
   engine::GameObject& gate = scene.Create("gate", &set.transform());
@@ -108,6 +110,7 @@ PlayerScript& BuildPlayer(engine::Scene& scene) {
   renderer.sprite = classic_art::Sprite("classic_player");
   renderer.sortingOrder = kPlayerOrder;
   auto& body = object.AddComponent<engine::Rigidbody2D>();
+  object.AddComponent<engine::Interpolator>();
   body.mass = kPlayerMass;
   body.gravityScale = kPlayerGravityScale;
   object.AddComponent<engine::BoxCollider2D>().size = kPlayerBox;

@@ -59,6 +59,7 @@ void BuildMainScene(engine::Scene& scene) {
   MainScreens screens = BuildMainScreens(scene, gm);
   Wire(gm, world, screens);
   BuildSettings(scene, *screens.canvas, gm, manager);
+  BuildConsent(scene, screens);
   BuildAdPlacements(scene, gm, screens);
   BuildPointLane(scene, gm);
   AddClassicMenuButton(scene);

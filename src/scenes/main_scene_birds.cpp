@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/bird_fly.h"
 #include "game/sprite_getter.h"
@@ -44,6 +45,7 @@ BirdFly& BuildBird(engine::Scene& scene, int slot) {
   bird.layer = kBirdLayer;
   bird.transform().SetPosition({kBirdStartX[slot], kBirdStartY, 0});
   auto& body = bird.AddComponent<engine::Rigidbody2D>();
+  bird.AddComponent<engine::Interpolator>();
   body.gravityScale = kBirdGravityScale;
   body.SetSimulated(false);
   bird.AddComponent<engine::BoxCollider2D>().size = kBirdBox;

@@ -1,6 +1,7 @@
 // The pillar spawner of the main scene and the pillar pair it clones.
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/score_trigger_script.h"
 #include "game/zhu_zi_controller.h"
@@ -37,6 +38,7 @@ void AddPillarCollider(engine::GameObject& pair, bool up) {
 engine::GameObject& BuildPairTemplate(engine::Scene& scene) {
   engine::GameObject& pair = scene.CreateTemplate("ZhuZi");
   pair.AddComponent<ZhuZiScript>();
+  pair.AddComponent<engine::Interpolator>();  // it moves in physics steps
   AddPillarCollider(pair, true);
   AddPillarCollider(pair, false);
   AddPillarPicture(scene, pair, true);

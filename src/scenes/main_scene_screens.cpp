@@ -111,12 +111,20 @@ void BuildStripGuide(engine::Scene& scene, engine::GameObject& tut, GameMananger
   }
 }
 
+// The pictures under ROOT lie over the playfield: a tap on them is the game's.
+void LetPressesThrough(engine::GameObject& root) {
+  for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(true)) {
+    image->raycastTarget = false;
+  }
+}
+
 void BuildHintAndScore(engine::Scene& scene, engine::GameObject& canvas, GameMananger& gm,
                        MainScreens& s) {
   s.tut = &Panel(scene, canvas, "tut", false);
   Picture(scene, *s.tut, "tapHint", "tap_hint", {0, -20});
   Label(scene, *s.tut, "tutText", "点击屏幕飞起来 Tap to fly", {0, -120}, 30).outline = kOutline;
   BuildStripGuide(scene, *s.tut, gm);
+  LetPressesThrough(*s.tut);
   s.score = &Panel(scene, canvas, "score", false);
   s.scoreText = &Label(scene, *s.score, "scoreText", "0", {0, 335}, 72);
   s.scoreText->outline = kOutline;

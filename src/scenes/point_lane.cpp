@@ -4,6 +4,7 @@
 #include "classic/point_trigger_script.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/zhu_zi_script.h"
 #include "scenes/classic_art.h"
@@ -23,6 +24,7 @@ constexpr int kPointOrder = 1;
 engine::GameObject& BuildPointTemplate(engine::Scene& scene) {
   engine::GameObject& piece = scene.CreateTemplate("Point");
   piece.AddComponent<ZhuZiScript>();
+  piece.AddComponent<engine::Interpolator>();  // it moves in physics steps
   engine::GameObject& coin = scene.Create("coin", &piece.transform());
   const engine::Sprite art = classic_art::Sprite("point");
   auto& renderer = coin.AddComponent<engine::SpriteRenderer>();

@@ -1,7 +1,8 @@
 #include "ui/strip_guide.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/input/gamepads.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -22,21 +23,18 @@ void Show(engine::UiRect* rect, bool shown) {
 void StripGuide::LateUpdate() {
   if (!gameMananger) return;
   const int players = gameMananger->playerCount;
-  const int width = gameMananger->ctrlWidth > 0 ? gameMananger->ctrlWidth
-                                                : engine::Screen::width() / std::max(1, players);
-  for (std::size_t i = 0; i < strips.size(); ++i) {
-    Place(strips[i], static_cast<int>(i), players, width);
-  }
+  for (std::size_t i = 0; i < strips.size(); ++i) Place(strips[i], static_cast<int>(i), players);
 }
 
-void StripGuide::Place(Strip& strip, int index, int players, int width) const {
+void StripGuide::Place(Strip& strip, int index, int players) const {
   const bool inPlay = index < players;
   Show(strip.divider, inPlay && index > 0);
   Show(strip.marker, inPlay);
   if (strip.pad) strip.pad->SetActive(inPlay && engine::Gamepads::IsConnected(index));
   if (!inPlay) return;
-  const float left = ReferenceX(static_cast<float>(index * width));
-  const float right = ReferenceX(static_cast<float>((index + 1) * width));
+  const engine::Rect area = gameMananger->StripRect(index);
+  const float left = ReferenceX(area.x);
+  const float right = ReferenceX(area.x + area.width);
   if (strip.divider) strip.divider->position.x = left;
   if (strip.marker) {
     strip.marker->position.x = (left + right) / 2;

@@ -13,7 +13,7 @@ class GameMananger;
 // The ready screen's map of the tap strips, so that players know where to tap: for each bird in
 // play a divider at the left edge of its strip (none for the first) and a marker at the bottom
 // of its strip with the bird's picture; the marker also tells when a controller steers that
-// bird. Laid out every frame from the controller's strip width, in screen pixels.
+// bird. Laid out every frame where the controller's strips are, so it follows the window.
 class StripGuide : public engine::Cloneable<StripGuide> {
  public:
   struct Strip {
@@ -28,5 +28,5 @@ class StripGuide : public engine::Cloneable<StripGuide> {
   void LateUpdate() override;
 
  private:
-  void Place(Strip& strip, int index, int players, int width) const;
+  void Place(Strip& strip, int index, int players) const;
 };

@@ -23,6 +23,7 @@ void Tools::ShowUI(engine::GameObject* uiOb) {
     panel->ShowUI();
   } else if (group) {
     group->alpha = 1;
+    group->blocksRaycasts = true;
   }
 }
 

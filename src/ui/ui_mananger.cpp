@@ -5,7 +5,9 @@
 #include "engine/ui/canvas_group.h"
 
 void UIMananger::ShowUI() {
-  if (canvasGroup) engine::Tweens::Fade(*canvasGroup, 1, time);
+  if (!canvasGroup) return;
+  canvasGroup->blocksRaycasts = true;
+  engine::Tweens::Fade(*canvasGroup, 1, time);
 }
 
 void UIMananger::HideUI() {
@@ -14,5 +16,6 @@ void UIMananger::HideUI() {
     return;
   }
   engine::Tweens::KillTarget(canvasGroup);  // the fade-out takes over from a fade-in
+  canvasGroup->blocksRaycasts = false;      // on its way out: presses reach what lies behind
   engine::Tweens::Fade(*canvasGroup, 0, time).OnComplete([this] { gameObject().SetActive(false); });
 }

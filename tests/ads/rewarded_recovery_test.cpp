@@ -33,7 +33,7 @@ class RecoveryTest : public AdsTest {
 TEST_F(RecoveryTest, AFailedLoadIsTriedAgainAfterAWaitThatDoublesUpToItsCeiling) {
   Build();
   std::vector<double> failures;  // real time of each failed load
-  sdk->rewardedVideo().events().onAdLoadFail.Subscribe(
+  const mediation::Subscription counting = sdk->rewardedVideo().events().onAdLoadFail.Subscribe(
       [&](const mediation::AdSender&, const mediation::AdEvent&) {
         failures.push_back(engine::Time::realtimeSinceStartup());
       });

@@ -5,6 +5,7 @@
 
 #include "app/runner/window_backend.h"
 #include "app_test_support.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/headless_renderer.h"
 #include "test_scene.h"
@@ -47,6 +48,7 @@ class FakeWindow : public WindowBackend {
   }
   engine::RenderBackend& renderer() override { return renderer_; }
   void Present() override { ++log_.presents; }
+  void Resize(int width, int height) override { engine::Screen::SetSize(width, height); }
 
  private:
   WindowLog& log_;

@@ -132,6 +132,32 @@ TEST_P(AdsOnScreen, RewardedVideoThenBannerAndNativeBandWhereTheDumpSays) {
   EXPECT_EQ(taps, "0") << "the ads took both taps";
 }
 
+// The "Test ad" mark sits at the top left of every ad in test mode.
+TEST_P(AdsOnScreen, InTestModeEveryAdCarriesTheTestMark) {
+  json config = ReadJson(dir / "ads.json");
+  config["testMode"] = true;
+  std::ofstream(dir / "ads.json") << config.dump();
+  const mediation::VideoFrame frame = mediation::VideoFrameOf(540, 960);
+  const std::string d = dir.string();
+  GameRun run = Play("2.0 shot " + d + "/video.png\n2.0 dump " + d + "/video.json\n2.1 ad fill off\n" +
+                     "2.2 tap " + std::to_string(frame.close.x + frame.close.width / 2) + " " +
+                     std::to_string(frame.close.y + frame.close.height / 2) + "\n3.2 shot " + d +
+                     "/shown.png\n3.2 dump " + d + "/shown.json\n3.3 quit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const Rgb mark = ToRgb(mediation::palette::kTestMark);
+  const json video = ReadJson(dir / "video.json")["ads"];
+  EXPECT_EQ(video["showing"]["test"], true) << video.dump();
+  EXPECT_GT(Count(Shot(dir / "video.png"), mark, 10, {0, 0, 112, 28}), 112 * 28 / 3);
+  const json shown = ReadJson(dir / "shown.json")["ads"]["shown"];
+  Shot shot(dir / "shown.png");
+  for (const json* ad : {&shown["banners"][0], &shown["natives"][0]}) {
+    ASSERT_TRUE(ad->is_object()) << shown.dump();
+    EXPECT_EQ((*ad)["test"], true);
+    const Area area = AreaOf((*ad)["rect"]);
+    EXPECT_GT(Count(shot, mark, 10, {area.x, area.y, 40, 12}), 40 * 12 / 3) << ad->dump();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, AdsOnScreen, ::testing::Values("software", "accelerated"));
 
 }  // namespace

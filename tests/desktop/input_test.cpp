@@ -29,25 +29,30 @@ TEST(FingerPointers, EachFingerTakesTheSmallestFreeNumber) {
   EXPECT_EQ(f.Up(99), std::nullopt);
 }
 
-TEST(StripKeys, KeyTapsTheMiddleOfItsBirdsStrip) {
+TEST(StripKeys, KeyTapsTheMiddleOfItsBirdsStripInTheViewport) {
   struct Case {
-    int number, players, width;
+    int number, players;
+    Rect viewport;
     std::optional<float> x;
   } cases[] = {
-      {1, 3, 900, 150.0f}, {2, 3, 900, 450.0f}, {3, 3, 900, 750.0f},
-      {3, 3, 500, 415.0f},   // strips of 166 pixels, the last one stays inside strip 2
-      {1, 1, 540, 270.0f}, {4, 4, 540, 472.0f},
-      {2, 1, 540, std::nullopt},  // that bird is not in play
-      {0, 3, 900, std::nullopt}, {1, 0, 900, std::nullopt}, {1, 4, 3, std::nullopt},
+      {1, 3, {0, 0, 900, 960}, 150.0f}, {2, 3, {0, 0, 900, 960}, 450.0f},
+      {3, 3, {0, 0, 900, 960}, 750.0f},
+      {3, 3, {0, 0, 500, 960}, 415.0f},  // strips of 166 pixels, the last one stays inside strip 2
+      {1, 1, {0, 0, 540, 960}, 270.0f}, {4, 4, {0, 0, 540, 960}, 472.0f},
+      // A wide window: the strips split the viewport between the bars, not the window.
+      {1, 4, {403.125f, 0, 393.75f, 700}, 452.125f}, {4, 4, {403.125f, 0, 393.75f, 700}, 746.125f},
+      {2, 1, {0, 0, 540, 960}, std::nullopt},  // that bird is not in play
+      {0, 3, {0, 0, 900, 960}, std::nullopt}, {1, 0, {0, 0, 900, 960}, std::nullopt},
+      {1, 4, {0, 0, 3, 960}, std::nullopt},
   };
   for (const Case& c : cases) {
-    std::optional<Vector2> at = StripCentre(c.number, c.players, c.width, 960);
+    std::optional<Vector2> at = StripCentre(c.number, c.players, c.viewport);
     ASSERT_EQ(at.has_value(), c.x.has_value()) << c.number << "/" << c.players;
     if (!at) continue;
     EXPECT_EQ(at->x, *c.x);
-    EXPECT_EQ(at->y, 480);
-    int ctrlWidth = c.width / c.players;
-    EXPECT_EQ(static_cast<int>(at->x) / ctrlWidth, c.number - 1);
+    EXPECT_EQ(at->y, c.viewport.y + static_cast<int>(c.viewport.height) / 2);
+    int ctrlWidth = static_cast<int>(c.viewport.width) / c.players;
+    EXPECT_EQ(static_cast<int>(at->x - c.viewport.x) / ctrlWidth, c.number - 1);
   }
 }
 

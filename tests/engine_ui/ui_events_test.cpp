@@ -132,12 +132,13 @@ TEST_F(UiEventsTest, RootsMadeOrDestroyedBetweenPressesTakeTheirPlace) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"first", "onLater", "first"}));
 }
 
-TEST_F(UiEventsTest, InactiveDisabledAndNonInteractableButtonsLetThePressThrough) {
+TEST_F(UiEventsTest, InactiveAndDisabledButtonsLetThePressThroughALockedOneKeepsIt) {
   MakeButton("under", {0, 0});
   Button& hidden = MakeButton("hidden", {0, 0});
   Button& disabled = MakeButton("disabled", {0, 0});
-  Button& locked = MakeButton("locked", {0, 0});
   Button& inHiddenParent = MakeButton("inHiddenParent", {0, 0}, &Control("parent", {0, 0}).transform());
+  MakeButton("underLocked", {200, 0});
+  Button& locked = MakeButton("locked", {200, 0});
   hidden.gameObject().SetActive(false);
   disabled.SetEnabled(false);
   locked.interactable = false;
@@ -146,6 +147,11 @@ TEST_F(UiEventsTest, InactiveDisabledAndNonInteractableButtonsLetThePressThrough
 
   Tap({270, 480});
   EXPECT_EQ(clicks, (std::vector<std::string>{"under"}));
+  // A button that is shown but locked is still on top: the press is its own and clicks nothing.
+  clicks.clear();
+  EXPECT_TRUE(UiEvents::Route(InputEvent{Kind::PointerDown, 0, {470, 480}}, scene));
+  Send(Kind::PointerUp, {470, 480});
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(UiEventsTest, AButtonThatGoesAwayDuringThePressDoesNotClick) {

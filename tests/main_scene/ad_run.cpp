@@ -65,6 +65,12 @@ int AdRun::Run(const std::string& program, const std::string& script,
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void AdRun::PatchAdConfig(const nlohmann::json& patch) const {
+  nlohmann::json config = nlohmann::json::parse(kAdConfig);
+  config.merge_patch(patch);
+  std::ofstream(path("ads.json")) << config.dump();
+}
+
 void AdRun::WritePrefs(const nlohmann::json& prefs) const {
   std::ofstream(path("prefs.json")) << prefs.dump();
 }

@@ -27,6 +27,8 @@ class AdRun : public ::testing::Test {
 
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   void WritePrefs(const nlohmann::json& prefs) const;
+  // The test ad configuration with PATCH merged into it (RFC 7386) for the next runs.
+  void PatchAdConfig(const nlohmann::json& patch) const;
   nlohmann::json File(const std::string& name) const;
   std::string Log() const;
   // The text of the object at OBJECTPATH in the dump NAME.

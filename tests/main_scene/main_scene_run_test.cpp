@@ -70,13 +70,15 @@ TEST_F(ScriptedRun, NewBestIsSavedAtOnceAndAnEqualScoreIsNoNewBest) {
   EXPECT_EQ(File("snap.json")["bestScore"], std::stoi(score));
 }
 
-TEST_F(ScriptedRun, ThreeBirdsOnAWideScreenAreSteeredByTheirStrips) {
+// The 540-pixel-wide view sits between two bars of 180: strips of 180 from x 180, and a tap in
+// a bar counts for the strip beside it.
+TEST_F(ScriptedRun, ThreeBirdsOnAWideScreenAreSteeredByTheirStripsOfTheView) {
   WritePrefs(R"({"model": 3})");
   // At 50 frames a second a dump one frame after a tap sees the flap before any physics step.
   const char* script =
       "0.5 click PlayButton\n1.0 tap 450 300\n"
-      "1.5 tap 299 300\n1.52 dump a.json\n"
-      "1.6 tap 300 300\n1.62 dump b.json\n"
+      "1.5 tap 359 300\n1.52 dump a.json\n"
+      "1.6 tap 360 300\n1.62 dump b.json\n"
       "1.7 tap 899 300\n1.72 dump c.json\n";
   std::string local = script;
   for (const char* name : {"a.json", "b.json", "c.json"})

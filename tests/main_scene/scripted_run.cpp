@@ -48,7 +48,7 @@ int ScriptedRun::Run(const std::string& script, const std::vector<std::string>& 
       "5"};
   args.insert(args.end(), extra.begin(), extra.end());
   std::ostringstream out, errors;
-  const int code = RunGame(args, "hoverbirds", true, out, errors);
+  const int code = RunGame(args, "hoverbirds", storeBuild, out, errors);
   err = errors.str();
   return code;
 }

@@ -27,6 +27,7 @@ class ScriptedRun : public ::testing::Test {
   json File(const std::string& name) const;  // a JSON file of the folder
   std::string Log() const;
   std::string err;  // standard error of the last run
+  bool storeBuild = true;  // false: the settings build
 
   std::string dir_;
 };

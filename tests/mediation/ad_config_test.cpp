@@ -41,7 +41,11 @@ json ValidConfig() {
                {"adUnitId", "u3"},
                {"currency", "CNY"},
                {"precision", "estimated"}}}}}},
-          {"retryDelayCeiling", 30}};
+          {"retryDelayCeiling", 30},
+          {"loadTimeoutSeconds", 4.5},
+          {"testMode", true},
+          {"frequencyCaps", {{"b0000000000004", {{"count", 2}, {"seconds", 600}}}}},
+          {"usdRates", {{"CNY", 0.14}}}};
 }
 
 class AdConfigFile : public ::testing::Test {
@@ -81,6 +85,23 @@ TEST_F(AdConfigFile, ReadsEveryMemberAndGivesEachPlacementItsSources) {
   ASSERT_EQ(own.size(), 1u);
   EXPECT_EQ(own[0].currency, "CNY");
   EXPECT_EQ(own[0].precision, "estimated");
+  EXPECT_DOUBLE_EQ(config.loadTimeoutSeconds, 4.5);
+  EXPECT_TRUE(config.testMode);
+  ASSERT_EQ(config.frequencyCaps.count("b0000000000004"), 1u);
+  EXPECT_EQ(config.frequencyCaps.at("b0000000000004").count, 2);
+  EXPECT_DOUBLE_EQ(config.frequencyCaps.at("b0000000000004").seconds, 600);
+  EXPECT_DOUBLE_EQ(config.usdRates.at("CNY"), 0.14);
+}
+
+TEST_F(AdConfigFile, WithoutTheNewerKeysLoadsTimeOutAfterTenSecondsAndNothingIsCappedOrATest) {
+  json plain = ValidConfig();
+  for (const char* key : {"loadTimeoutSeconds", "testMode", "frequencyCaps"}) plain.erase(key);
+  AdConfig config;
+  std::string problem;
+  ASSERT_TRUE(LoadAdConfig(Write(plain.dump()), config, problem)) << problem;
+  EXPECT_DOUBLE_EQ(config.loadTimeoutSeconds, 10);
+  EXPECT_FALSE(config.testMode);
+  EXPECT_TRUE(config.frequencyCaps.empty());
 }
 
 struct BrokenCase {
@@ -136,7 +157,32 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](json& c) { c["defaultSources"][0]["precision"] = "guessed"; },
                                  "defaultSources[0].precision"},
                       BrokenCase{"a placement without sources",
-                                 [](json& c) { c.erase("defaultSources"); }, "defaultSources"}),
+                                 [](json& c) { c.erase("defaultSources"); }, "defaultSources"},
+                      BrokenCase{"a currency without its rate",
+                                 [](json& c) { c.erase("usdRates"); }, "usdRates"},
+                      BrokenCase{"a rate of zero",
+                                 [](json& c) { c["usdRates"]["CNY"] = 0; }, "usdRates.CNY"},
+                      BrokenCase{"a time-out of no time",
+                                 [](json& c) { c["loadTimeoutSeconds"] = 0; },
+                                 "loadTimeoutSeconds"},
+                      BrokenCase{"test mode as text",
+                                 [](json& c) { c["testMode"] = "yes"; }, "testMode"},
+                      BrokenCase{"a cap on a placement that is not one",
+                                 [](json& c) {
+                                   c["frequencyCaps"]["b00000000000ff"] = {{"count", 1},
+                                                                           {"seconds", 60}};
+                                 },
+                                 "frequencyCaps.b00000000000ff"},
+                      BrokenCase{"a cap of half a show",
+                                 [](json& c) {
+                                   c["frequencyCaps"]["b0000000000004"]["count"] = 0.5;
+                                 },
+                                 "frequencyCaps.b0000000000004.count"},
+                      BrokenCase{"a cap without its window",
+                                 [](json& c) {
+                                   c["frequencyCaps"]["b0000000000004"].erase("seconds");
+                                 },
+                                 "frequencyCaps.b0000000000004.seconds"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(AdConfigFile, AMissingFileOrTextThatIsNotJsonIsOneLineNamingTheFile) {

@@ -8,7 +8,7 @@ namespace {
 
 class AutoReload : public SdkTest {
  protected:
-  AutoReload() { sdk->Init(kAppId, kAppKey); }
+  AutoReload() { sdk->Init(kAppId, kAppKey, {}); }
   // Frames at which events of NAME were heard.
   std::vector<int> FramesOf(const std::string& name) const {
     std::vector<int> frames;
@@ -95,7 +95,7 @@ TEST_F(AutoReload, PlacementsAddedBeforeInitLoadOnceInitSucceeds) {
   early.Advance(5);
   ASSERT_EQ(early.heard().size(), 1u);
   EXPECT_EQ(early.heard()[0].event.errorCode, "not_initialised");
-  early.sdk->Init(kAppId, kAppKey);
+  early.sdk->Init(kAppId, kAppKey, {});
   early.Advance(1);
   EXPECT_TRUE(early.sdk->autoInterstitial().IsReady(kInterstitial));
 }

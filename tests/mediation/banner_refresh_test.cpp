@@ -15,7 +15,7 @@ mediation::AdConfig Every20Seconds() {
 
 class BannerRefresh : public ::testing::Test, public SdkHarness {
  protected:
-  BannerRefresh() : SdkHarness(Every20Seconds()) { sdk->Init(kAppId, kAppKey); }
+  BannerRefresh() : SdkHarness(Every20Seconds()) { sdk->Init(kAppId, kAppKey, {}); }
   // The refreshes heard so far, good or failed: their names and their times in seconds.
   void Refreshes(std::vector<std::string>& names, std::vector<double>& times) const {
     names.clear();

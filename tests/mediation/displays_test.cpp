@@ -12,7 +12,7 @@ namespace {
 class Displays : public SdkTest {
  protected:
   Displays() {
-    sdk->Init(kAppId, kAppKey);
+    sdk->Init(kAppId, kAppKey, {});
     sdk->SetScreenSize(1080, 1920);
   }
   AdOverlay Overlay() const {
@@ -135,7 +135,7 @@ TEST_F(Displays, TheDislikeButtonIsClippedToTheBand) {
 
 TEST_F(Displays, AHandlerMayCallTheSdkFromTheSdkThread) {
   auto view = std::make_shared<NativeView>(BandLayout());
-  sdk->native().events().onAdCloseButtonTapped.Subscribe(
+  const Subscription cleaning = sdk->native().events().onAdCloseButtonTapped.Subscribe(
       [&](const AdSender&, const AdEvent& e) { sdk->native().CleanView(e.placementId, view); });
   sdk->native().Load(kNative, {});
   Advance(1);

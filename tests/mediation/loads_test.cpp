@@ -13,7 +13,7 @@ const Extras kExtras = {{"UserId", "test_user_id"}, {"UserExtraData", "test_user
 
 class Loads : public SdkTest {
  protected:
-  Loads() { sdk->Init(kAppId, kAppKey); }
+  Loads() { sdk->Init(kAppId, kAppKey, {}); }
 };
 
 TEST_F(Loads, ALoadIsAnsweredOnTheSdkThreadAfterTheSourcesLatencyNeverInTheCall) {
@@ -33,9 +33,10 @@ TEST_F(Loads, ALoadIsAnsweredOnTheSdkThreadAfterTheSourcesLatencyNeverInTheCall)
 
 TEST_F(Loads, EverySubscriptionRunsOncePerEvent) {
   int calls = 0;
+  std::vector<Subscription> kept;
   for (int i = 0; i < 3; ++i) {
-    sdk->rewardedVideo().events().onAdLoad.Subscribe(
-        [&calls](const AdSender&, const AdEvent&) { ++calls; });
+    kept.push_back(sdk->rewardedVideo().events().onAdLoad.Subscribe(
+        [&calls](const AdSender&, const AdEvent&) { ++calls; }));
   }
   sdk->rewardedVideo().Load(kRewarded, kExtras);
   Advance(1);
@@ -59,7 +60,7 @@ TEST_P(Winners, TheInformationRecordDescribesTheWinningSource) {
   AdConfig config = TestConfig();
   config.sources[kRewarded] = {GetParam().source, Source("Loser", 1, false, 0)};
   SdkHarness run(std::move(config));
-  run.sdk->Init(kAppId, kAppKey);
+  run.sdk->Init(kAppId, kAppKey, {});
   run.sdk->rewardedVideo().Load(kRewarded, kExtras);
   run.Advance(2);
   const std::vector<Heard> heard = run.heard();
@@ -144,13 +145,15 @@ TEST_F(Loads, TheStateTellsPerPlacementWhatIsCachedLoadingShownAndFailed) {
                                         {"cached", false},
                                         {"loading", true},
                                         {"shows", 1},
-                                        {"lastError", nullptr}},
+                                        {"lastError", nullptr},
+                                        {"capped", false}},
                                        {{"format", "native"},
                                         {"placement", kUnknown},
                                         {"cached", false},
                                         {"loading", false},
                                         {"shows", 0},
-                                        {"lastError", "unknown_placement"}}}));
+                                        {"lastError", "unknown_placement"},
+                                        {"capped", false}}}));
   EXPECT_EQ(state["showing"]["format"], "rewarded");
 }
 
@@ -170,7 +173,7 @@ TEST_P(LoadErrors, FailWithAnErrorEventOnTheSdkThread) {
   const ErrorCase& c = GetParam();
   SCOPED_TRACE(c.what);
   SdkHarness run;
-  if (c.init) run.sdk->Init(kAppId, c.appKey);
+  if (c.init) run.sdk->Init(kAppId, c.appKey, {});
   run.sdk->rewardedVideo().Load(c.placement, kExtras);
   EXPECT_TRUE(run.heard().empty());
   run.Advance(1);
@@ -204,11 +207,11 @@ TEST(AdsOff, EveryReadyQueryIsFalseAndEveryLoadFails) {
     std::lock_guard lock(mutex);
     codes.push_back(e.errorCode);
   };
-  sdk.rewardedVideo().events().onAdLoadFail.Subscribe(record);
-  sdk.autoInterstitial().events().onAdLoadFail.Subscribe(record);
-  sdk.banner().events().onAdLoadFail.Subscribe(record);
-  sdk.native().events().onAdLoadFail.Subscribe(record);
-  sdk.Init(kAppId, kAppKey);
+  const Subscription kept[] = {sdk.rewardedVideo().events().onAdLoadFail.Subscribe(record),
+                               sdk.autoInterstitial().events().onAdLoadFail.Subscribe(record),
+                               sdk.banner().events().onAdLoadFail.Subscribe(record),
+                               sdk.native().events().onAdLoadFail.Subscribe(record)};
+  sdk.Init(kAppId, kAppKey, {});
   sdk.rewardedVideo().Load(kRewarded, kExtras);
   sdk.autoInterstitial().AddPlacements({kInterstitial});
   sdk.banner().Load(kBanner, {});
@@ -231,7 +234,7 @@ TEST(Reproducible, TheSameSeedGivesTheSameEventsInTheSameFrames) {
     bid.maxLatency = 2;
     config.sources[kInterstitial] = {coy, bid};
     SdkHarness run(std::move(config), seed);
-    run.sdk->Init(kAppId, kAppKey);
+    run.sdk->Init(kAppId, kAppKey, {});
     run.sdk->autoInterstitial().AddPlacements({kInterstitial});
     std::vector<std::string> seen;
     for (int show = 0; show < 6; ++show) {

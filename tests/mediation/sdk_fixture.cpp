@@ -1,6 +1,11 @@
 #include "mediation/sdk_fixture.h"
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+
+#include "engine/platform/wall_clock.h"
+#include "engine/prefs/prefs_store.h"
 
 using namespace mediation;
 
@@ -39,6 +44,17 @@ AdConfig TestConfig() {
 
 SdkHarness::SdkHarness(AdConfig config, std::uint64_t seed)
     : sdk(std::make_unique<LocalSdk>(std::move(config), seed)) {
+  ListenToAll();
+}
+
+void SdkHarness::Restart(AdConfig config, std::uint64_t seed) {
+  subscriptions_.clear();
+  sdk.reset();
+  sdk = std::make_unique<LocalSdk>(std::move(config), seed);
+  ListenToAll();
+}
+
+void SdkHarness::ListenToAll() {
   for (RewardedEvents* events :
        {&sdk->rewardedVideo().events(), &sdk->autoRewardedVideo().events()}) {
     Listen(events->onAdLoad, "onAdLoad");
@@ -86,10 +102,11 @@ SdkHarness::SdkHarness(AdConfig config, std::uint64_t seed)
 }
 
 void SdkHarness::Listen(AdEventSource& source, const std::string& name) {
-  source.Subscribe([this, name](const AdSender& sender, const AdEvent& event) {
+  subscriptions_.push_back(source.Subscribe([this, name](const AdSender& sender,
+                                                          const AdEvent& event) {
     std::lock_guard lock(mutex_);
     heard_.push_back({sender.name + "." + name, event, frame_, std::this_thread::get_id()});
-  });
+  }));
 }
 
 void SdkHarness::Advance(double seconds) {
@@ -118,3 +135,21 @@ void SdkHarness::Clear() {
   std::lock_guard lock(mutex_);
   heard_.clear();
 }
+
+StoreScratch::StoreScratch() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path dir = std::filesystem::path(HB_TEST_WORK_DIR) / "mediation" /
+                                    (std::string(test->test_suite_name()) + "." + test->name());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  prefsPath = (dir / "prefs.json").string();
+  engine::Prefs::Open(prefsPath);
+  engine::WallClock::UseSimulated(std::chrono::system_clock::from_time_t(1710834544));
+}
+
+StoreScratch::~StoreScratch() {
+  engine::Prefs::DeleteAll();
+  engine::WallClock::UseSystem();
+}
+
+void StoreScratch::Reopen() const { engine::Prefs::Open(prefsPath); }

@@ -39,6 +39,8 @@ struct Heard {
 class SdkHarness {
  public:
   explicit SdkHarness(mediation::AdConfig config = TestConfig(), std::uint64_t seed = 1);
+  // A new SDK in place of the old one, as at the application's next start; heard so far stays.
+  void Restart(mediation::AdConfig config = TestConfig(), std::uint64_t seed = 1);
   // Runs frames until SECONDS of real time have passed.
   void Advance(double seconds);
   std::vector<Heard> heard() const;
@@ -49,10 +51,25 @@ class SdkHarness {
   std::unique_ptr<mediation::LocalSdk> sdk;
 
  private:
+  void ListenToAll();
   void Listen(mediation::AdEventSource& source, const std::string& name);
   mutable std::mutex mutex_;
   std::vector<Heard> heard_;
   int frame_ = 0;
+  std::vector<mediation::Subscription> subscriptions_;  // ended before the SDK goes
 };
 
 class SdkTest : public ::testing::Test, public SdkHarness {};
+
+// The preferences store on a scratch file of the test (empty at its start) and the device's wall
+// clock simulated from a fixed moment: what the SDK keeps across starts.
+class StoreScratch {
+ public:
+  StoreScratch();
+  ~StoreScratch();
+  // Reads the store back from its file, as the next start does.
+  void Reopen() const;
+  std::string prefsPath;
+};
+
+class StoredSdkTest : public ::testing::Test, public StoreScratch, public SdkHarness {};

@@ -13,7 +13,7 @@ namespace {
 
 TEST(SdkThreads, CallsFromManyThreadsWhileTheMainThreadAdvancesRaiseEventsOnlyOnTheSdkThread) {
   SdkHarness run;
-  run.sdk->Init(kAppId, kAppKey);
+  run.sdk->Init(kAppId, kAppKey, {});
   run.sdk->SetViewerMode(ViewerMode::Skip);
   std::atomic<int> finished{0};
   std::vector<std::thread> callers;
@@ -50,7 +50,7 @@ TEST(SdkThreads, CallsFromManyThreadsWhileTheMainThreadAdvancesRaiseEventsOnlyOn
 
 TEST(SdkThreads, AnSdkEndingWithWorkPendingStopsCleanly) {
   SdkHarness run;
-  run.sdk->Init(kAppId, kAppKey);
+  run.sdk->Init(kAppId, kAppKey, {});
   run.sdk->rewardedVideo().Load(kRewarded, {});
   run.sdk->autoRewardedVideo().AddPlacements({kRewarded});
   run.sdk.reset();
@@ -69,8 +69,8 @@ TEST(AppKey, NeverInTheDebugLogTheStatusOrTheState) {
     SdkHarness run;
     run.sdk->SetLogDebug(true);
     run.sdk->SetChannel("test");
-    run.sdk->Init(kAppId, "ffffffffffffffffffffffffffffffff");  // a wrong key is logged as wrong
-    run.sdk->Init(kAppId, kAppKey);
+    run.sdk->Init(kAppId, "ffffffffffffffffffffffffffffffff", {});  // a wrong key is logged as wrong
+    run.sdk->Init(kAppId, kAppKey, {});
     run.sdk->rewardedVideo().Load(kRewarded, {});
     run.sdk->autoInterstitial().AddPlacements({kUnknown});
     run.Advance(1);

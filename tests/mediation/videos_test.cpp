@@ -13,7 +13,7 @@ namespace {
 class Videos : public SdkTest {
  protected:
   Videos() {
-    sdk->Init(kAppId, kAppKey);
+    sdk->Init(kAppId, kAppKey, {});
     sdk->rewardedVideo().Load(kRewarded, {});
     Advance(1);
     Clear();
@@ -100,7 +100,7 @@ class ShowFailures : public ::testing::TestWithParam<ShowFailure> {};
 TEST_P(ShowFailures, RaiseThePlayFailureEventAndNeverCrash) {
   SCOPED_TRACE(GetParam().what);
   SdkHarness run;
-  run.sdk->Init(kAppId, kAppKey);
+  run.sdk->Init(kAppId, kAppKey, {});
   run.sdk->SetViewerMode(ViewerMode::Person);
   GetParam().prepare(*run.sdk);
   run.Advance(1);

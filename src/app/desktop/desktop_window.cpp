@@ -26,7 +26,10 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
-  if (!window_.Open("Hover Birds", options.screenWidth, options.screenHeight, problem)) return false;
+  if (!window_.Open("Hover Birds", options.screenWidth, options.screenHeight, options.fullscreen,
+                    problem)) {
+    return false;
+  }
   renderer_ = std::make_unique<engine::SdlRenderer>(window_.renderer());
   std::string fontProblem;
   if (!renderer_->OpenFont(fontProblem)) startLines_.push_back("no text: " + fontProblem);

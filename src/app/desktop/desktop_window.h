@@ -32,6 +32,7 @@ class DesktopWindow : public WindowBackend {
   bool Pump() override;
   engine::RenderBackend& renderer() override { return *renderer_; }
   void Present() override { window_.Present(); }
+  void Resize(int width, int height) override { window_.Resize(width, height); }
 
   void RequestShot(std::string path) { window_.RequestShot(std::move(path)); }
 

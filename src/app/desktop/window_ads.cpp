@@ -24,10 +24,6 @@ void WindowAds::Draw(const engine::DrawContext& context) {
   mediation::LocalSdk* sdk = RunAds::Current();
   if (!sdk) return;
   const int width = engine::Screen::width(), height = engine::Screen::height();
-  if (width != drawnWidth_ || height != drawnHeight_) {  // the window was resized
-    sdk->SetScreenSize(width, height);
-    drawnWidth_ = width, drawnHeight_ = height;
-  }
   sdk->ReadOverlay(overlay_);
   mediation::DrawAdOverlay(context, overlay_, width, height);
 }

@@ -23,6 +23,5 @@ class WindowAds {
   engine::SdlRenderer& renderer_;
   mediation::AdOverlay overlay_;  // reused frame after frame
   int filter_;
-  int drawnWidth_ = 0, drawnHeight_ = 0;  // the screen size the SDK was told last
   int closingPointer_ = -1;               // went down on a close button, not yet up
 };

@@ -21,7 +21,7 @@ json ElementsJson(const mediation::NativeLayout& layout) {
           {"dislike", slot(layout.dislike)}};
 }
 
-// Screen pixels [x, y, width, height] of each banner and native band.
+// Screen pixels [x, y, width, height] of each banner and native band; "test": true on test ads.
 json ShownJson(const mediation::LocalSdk& sdk) {
   mediation::AdOverlay overlay;
   sdk.ReadOverlay(overlay);
@@ -30,6 +30,7 @@ json ShownJson(const mediation::LocalSdk& sdk) {
     banners.push_back({{"placement", b.placementId},
                        {"source", b.sourceName},
                        {"rect", RectJson(b.rect.x, b.rect.y, b.rect.width, b.rect.height)}});
+    if (b.test) banners.back()["test"] = true;
   }
   for (const mediation::ShownNative& n : overlay.natives) {
     const mediation::NativeElement& p = n.layout.parent;
@@ -37,6 +38,7 @@ json ShownJson(const mediation::LocalSdk& sdk) {
                        {"source", n.sourceName},
                        {"rect", RectJson(p.x, p.y, p.width, p.height)},
                        {"elements", ElementsJson(n.layout)}});
+    if (n.test) natives.back()["test"] = true;
   }
   return {{"banners", std::move(banners)}, {"natives", std::move(natives)}};
 }

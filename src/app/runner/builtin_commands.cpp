@@ -1,8 +1,10 @@
 #include "app/runner/builtin_commands.h"
 
 #include "app/runner/ad_commands.h"
+#include "app/runner/run_options.h"
 #include "app/runner/screen_point.h"
 #include "app/runner/state_dump.h"
+#include "app/runner/window_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/wall_clock.h"
@@ -99,6 +101,24 @@ void RegisterPointerCommands() {
                 }});
 }
 
+std::string CheckSize(const ScriptCommand& c) {
+  if (c.args.size() != 1) return "expected one size WxH, got " + std::to_string(c.args.size());
+  int width = 0, height = 0;
+  return ParseScreenSize(c.args[0], width, height);
+}
+
+// The window, or the headless screen, takes the new size; everything laid out on the screen
+// follows from the next frame on, which this one is.
+void Resize(const ScriptCommand& c, ScriptContext&) {
+  int width = 0, height = 0;
+  ParseScreenSize(c.args[0], width, height);
+  if (WindowBackend* window = WindowBackends::Current()) {
+    window->Resize(width, height);
+  } else {
+    engine::Screen::SetSize(width, height);
+  }
+}
+
 void RegisterApplicationCommands() {
   SC::Register({"focus", "focus out|in", "the application loses or gains the focus",
                 SC::OneOf({"out", "in"}),
@@ -112,6 +132,8 @@ void RegisterApplicationCommands() {
   SC::Register({"dump", "dump PATH", "write a state dump to PATH now", SC::AtLeastWords(1), Dump});
   SC::Register({"quit", "quit", "quit the application, as the platform would", SC::Words(0),
                 [](auto&, auto&) { engine::Application::Quit(); }});
+  SC::Register({"resize", "resize WxH",
+                "the window (or the headless screen) becomes W x H pixels", CheckSize, Resize});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/runtime/frame_start_hooks.h"
 #include "mediation/ad_config.h"
 #include "mediation/install.h"
 
@@ -32,16 +33,28 @@ std::unique_ptr<mediation::LocalSdk> MakeSdk(const RunOptions& options) {
 
 RunAds::RunAds(const RunOptions& options, bool windowed) : sdk_(MakeSdk(options)) {
   sdk_->SetViewerMode(windowed ? mediation::ViewerMode::Person : options.adViewer);
-  sdk_->SetScreenSize(engine::Screen::width(), engine::Screen::height());
+  screenWidth_ = engine::Screen::width();
+  screenHeight_ = engine::Screen::height();
+  sdk_->SetScreenSize(screenWidth_, screenHeight_);
   mediation::Install(*sdk_);
   input_ = std::make_unique<AdInput>(*sdk_);
+  hook_ = engine::FrameStartHooks::Add([this](double) { FollowScreen(); });
   current = sdk_.get();
 }
 
 RunAds::~RunAds() {
+  engine::FrameStartHooks::Remove(hook_);
   current = nullptr;
   input_.reset();
   mediation::Uninstall(*sdk_);
 }
 
 mediation::LocalSdk* RunAds::Current() { return current; }
+
+void RunAds::FollowScreen() {
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  if (width == screenWidth_ && height == screenHeight_) return;
+  screenWidth_ = width;
+  screenHeight_ = height;
+  sdk_->SetScreenSize(width, height);
+}

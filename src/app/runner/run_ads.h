@@ -9,7 +9,8 @@
 // (--ad-config, else $XDG_CONFIG_HOME/hoverbirds/ads.json, else the shipped
 // file), the process's SDK while this lives, advanced every frame. A
 // configuration that cannot be read leaves ads off after one error line naming
-// the file and the field; the game plays on either way. Main thread.
+// the file and the field; the game plays on either way. The SDK follows the screen's size, and
+// the ads on screen follow the game's view when the window changes shape. Main thread.
 class RunAds {
  public:
   // WINDOWED: a person watches the videos and closes them; else the options'
@@ -23,6 +24,10 @@ class RunAds {
   static mediation::LocalSdk* Current();
 
  private:
+  void FollowScreen();
+
   std::unique_ptr<mediation::LocalSdk> sdk_;
   std::unique_ptr<AdInput> input_;
+  int screenWidth_ = 0, screenHeight_ = 0;  // the size the SDK was given last
+  int hook_ = 0;
 };

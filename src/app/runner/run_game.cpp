@@ -107,6 +107,7 @@ class Session {
         err_(err),
         ads_(plan_.options, window_ != nullptr) {
     if (window_) engine_.SetRenderer(&window_->renderer());
+    WindowBackends::SetCurrent(window_.get());
     engine_.Load(plan_.options.scene);
     player_.emplace(std::move(plan_.script), engine_);
     frames_.emplace(plan_.options, engine_, *player_, window_.get());
@@ -133,6 +134,7 @@ class Session {
       status = 1;
     }
     engine_.SetRenderer(nullptr);
+    WindowBackends::SetCurrent(nullptr);
     if (!plan_.options.logPath.empty()) engine::Log::ToStderr();
     return status;
   }

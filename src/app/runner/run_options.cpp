@@ -25,14 +25,7 @@ std::string ReadFps(const std::string& value, RunOptions& out) {
 }
 
 std::string ReadScreen(const std::string& value, RunOptions& out) {
-  std::size_t x = value.find_first_of("xX");
-  std::optional<int> width = PositiveInt(value.substr(0, x));
-  std::optional<int> height =
-      x == std::string::npos ? std::nullopt : PositiveInt(value.substr(x + 1));
-  if (!width || !height) return "expected WIDTHxHEIGHT in pixels, got '" + value + "'";
-  out.screenWidth = *width;
-  out.screenHeight = *height;
-  return {};
+  return ParseScreenSize(value, out.screenWidth, out.screenHeight);
 }
 
 std::string ReadSeconds(const std::string& value, RunOptions& out) {
@@ -103,6 +96,7 @@ const std::map<std::string, bool RunOptions::*>& Switches() {
   static const std::map<std::string, bool RunOptions::*> switches = {
       {"--help", &RunOptions::help},
       {"--headless", &RunOptions::headless},
+      {"--fullscreen", &RunOptions::fullscreen},
       {"--debug", &RunOptions::debug},
       {"--autopilot", &RunOptions::autopilot},
   };
@@ -135,6 +129,16 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t& i, Run
 }
 
 }  // namespace
+
+std::string ParseScreenSize(const std::string& text, int& width, int& height) {
+  std::size_t x = text.find_first_of("xX");
+  std::optional<int> w = PositiveInt(text.substr(0, x));
+  std::optional<int> h = x == std::string::npos ? std::nullopt : PositiveInt(text.substr(x + 1));
+  if (!w || !h) return "expected WIDTHxHEIGHT in pixels, got '" + text + "'";
+  width = *w;
+  height = *h;
+  return {};
+}
 
 std::optional<double> RunOptions::timeLimit() const {
   if (seconds) return seconds;

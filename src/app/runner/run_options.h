@@ -11,6 +11,7 @@
 struct RunOptions {
   bool help = false;
   bool headless = false;
+  bool fullscreen = false;  // a window: start in desktop fullscreen
   std::string scriptPath;         // empty: no script
   std::optional<double> seconds;  // stop after this much real time
   int fps = 60;
@@ -33,6 +34,9 @@ struct RunOptions {
   // The real-time limit of the run: --seconds, else 30 s headless; none for a window.
   std::optional<double> timeLimit() const;
 };
+
+// "WxH", whole pixels above 0, into WIDTH and HEIGHT; the problem, empty when fine.
+std::string ParseScreenSize(const std::string& text, int& width, int& height);
 
 // Reads ARGS (without the program name) into OUT; false with a one-line PROBLEM naming the
 // option at fault.

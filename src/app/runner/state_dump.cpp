@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -77,19 +78,29 @@ void AddPhysics(const engine::GameObject& object, json& out) {
   }
 }
 
+json Vector3Json(engine::Vector3 v) { return json::array({Tidy(v.x), Tidy(v.y), Tidy(v.z)}); }
+
+// The pose an interpolated object was drawn at last; "position" stays the simulation's.
+void AddDrawnPosition(const engine::GameObject& object, json& out) {
+  const auto* interpolator = object.GetComponent<engine::Interpolator>();
+  if (interpolator && interpolator->isActiveAndEnabled()) {
+    out["drawnPosition"] = Vector3Json(interpolator->drawnPosition());
+  }
+}
+
 json ObjectJson(const engine::GameObject& object) {
-  engine::Vector3 p = object.transform().position();
   json out = {
       {"path", PathOf(object)},
       {"name", object.name},
       {"active", object.activeInHierarchy()},
       {"activeSelf", object.activeSelf()},
-      {"position", json::array({Tidy(p.x), Tidy(p.y), Tidy(p.z)})},
+      {"position", Vector3Json(object.transform().position())},
       {"rotation", Tidy(engine::NormalizeAngle(object.transform().rotation()))},
   };
   AddText(object, out);
   AddLooks(object, out);
   AddScreenRect(object, out);
+  AddDrawnPosition(object, out);
   AddPhysics(object, out);
   return out;
 }

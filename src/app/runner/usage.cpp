@@ -14,7 +14,8 @@ constexpr const char* kOptions = R"(options:
   --seconds S       stop after S s of real time (headless: default 30; in a window: run
                     until quit unless given)
   --fps N           frame rate (default 60)
-  --screen WxH      screen size in pixels (default 540x960)
+  --screen WxH      screen size in pixels (default 540x960); a window can be resized
+  --fullscreen      a window: start in desktop fullscreen (F11 or Alt+Enter toggles it)
   --scene NAME      first scene (default Main)
   --prefs PATH      preferences file (default $XDG_DATA_HOME/hoverbirds/prefs.json)
   --log PATH        game log file, appended to (default standard error)

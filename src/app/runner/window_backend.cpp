@@ -4,6 +4,8 @@
 
 namespace {
 
+WindowBackend* currentWindow = nullptr;
+
 WindowBackends::Factory& TheFactory() {
   static WindowBackends::Factory factory;
   return factory;
@@ -25,6 +27,9 @@ bool WindowBackends::Available() { return static_cast<bool>(TheFactory()); }
 std::unique_ptr<WindowBackend> WindowBackends::Create() {
   return Available() ? TheFactory()() : nullptr;
 }
+
+WindowBackend* WindowBackends::Current() { return currentWindow; }
+void WindowBackends::SetCurrent(WindowBackend* window) { currentWindow = window; }
 
 bool HasDisplay() {
 #ifdef __EMSCRIPTEN__

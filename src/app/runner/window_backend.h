@@ -25,6 +25,9 @@ class WindowBackend {
   virtual engine::RenderBackend& renderer() = 0;
   // Shows the frame just drawn.
   virtual void Present() = 0;
+  // The window becomes WIDTH x HEIGHT window units, out of fullscreen; engine::Screen follows
+  // at once with the size of what the window draws on.
+  virtual void Resize(int width, int height) = 0;
 };
 
 class WindowBackends {
@@ -33,6 +36,10 @@ class WindowBackends {
   static void Register(Factory factory);  // replaces the one registered before
   static bool Available();
   static std::unique_ptr<WindowBackend> Create();  // nothing when none is registered
+
+  // The window of the run under way, set by the run; nothing in a headless run.
+  static WindowBackend* Current();
+  static void SetCurrent(WindowBackend* window);
 };
 
 // Whether the environment names a display server (DISPLAY or WAYLAND_DISPLAY).

@@ -49,7 +49,9 @@ class Component {
   virtual void OnDestroy() {}
 
   // The frame steps above, as bits; a component is called only for those its class overrides.
-  enum FrameStep : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+  // kPointer: the class overrides OnMouseDown or OnMouseUp, so a press on its object's collider
+  // is a control's press, which the game's own tap handling does not see.
+  enum FrameStep : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kPointer = 8 };
   bool takes(FrameStep step) const { return steps_ & step; }
 
   // Contacts, after a physics step.
@@ -84,7 +86,11 @@ class Component {
     using Step = void (Component::*)();
     return (std::is_same_v<decltype(&T::Update), Step> ? 0 : kUpdate) |
            (std::is_same_v<decltype(&T::LateUpdate), Step> ? 0 : kLateUpdate) |
-           (std::is_same_v<decltype(&T::FixedUpdate), Step> ? 0 : kFixedUpdate);
+           (std::is_same_v<decltype(&T::FixedUpdate), Step> ? 0 : kFixedUpdate) |
+           (std::is_same_v<decltype(&T::OnMouseDown), Step> &&
+                    std::is_same_v<decltype(&T::OnMouseUp), Step>
+                ? 0
+                : kPointer);
   }
 };
 

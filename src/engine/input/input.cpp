@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/input/input_filters.h"
@@ -69,6 +70,20 @@ const std::vector<InputEvent>& Input::BeginFrame() {
   for (bool& k : s.keyDown) k = false;
   for (const InputEvent& e : s.frame) Apply(s, e);
   return s.frame;
+}
+
+void Input::TakePress(const InputEvent& event) {
+  InputState& s = State();
+  auto same = [&event](const PointerPress& p) {
+    return p.pointer == event.pointer && p.position == event.position;
+  };
+  auto press = std::find_if(s.presses.begin(), s.presses.end(), same);
+  if (press == s.presses.end()) return;
+  s.presses.erase(press);
+  if (event.pointer == 0) {
+    s.down = std::any_of(s.presses.begin(), s.presses.end(),
+                         [](const PointerPress& p) { return p.pointer == 0; });
+  }
 }
 
 void Input::Reset() {

@@ -35,11 +35,16 @@ class Input {
   static void Push(const InputEvent& event);  // from the backend, any time before a frame
   // Frame loop: takes the queued events into this frame's state; returns them for routing.
   static const std::vector<InputEvent>& BeginFrame();
+  // Frame loop: the press of EVENT (one of this frame's) belongs to a control, so it leaves
+  // pointerDowns() and, for the primary pointer, GetMouseButtonDown.
+  static void TakePress(const InputEvent& event);
   static void Reset();
 
-  static bool GetMouseButtonDown(int button);  // button 0: the primary pointer went down
+  // Button 0: the primary pointer went down, and not on a control.
+  static bool GetMouseButtonDown(int button);
   static Vector2 mousePosition();              // primary pointer, pixels, origin top left
-  // Every press of this frame, of any pointer, in the order they came: one entry a press.
+  // Every press of this frame, of any pointer, in the order they came, one entry a press; those
+  // on a control are left out.
   static const std::vector<PointerPress>& pointerDowns();
   static bool GetKeyDown(Key key);
 };

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/render_backend.h"
 #include "engine/runtime/frame_start_hooks.h"
 #include "engine/runtime/pointer_router.h"
@@ -66,12 +67,15 @@ void Engine::Frame(double realSeconds) {
   TaskScheduler::Step();
   Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
   scene_.ForEachLiveComponent(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+  Interpolator::PrepareDraw(static_cast<float>(fixedAccumulator_ / Time::fixedDeltaTime()));
   if (renderer_) renderer_->Render(scene_);
   EndFrame();
 }
 
 void Engine::RouteInput() {
-  for (const InputEvent& event : Input::BeginFrame()) PointerRouter::Route(event, scene_);
+  for (const InputEvent& event : Input::BeginFrame()) {
+    if (PointerRouter::Route(event, scene_)) Input::TakePress(event);
+  }
 }
 
 void Engine::FixedSteps() {
@@ -83,8 +87,10 @@ void Engine::FixedSteps() {
     ++steps;
     Time::SetFixedStep(true);
     scene_.RunPendingStarts();
+    Interpolator::BeforeStep();
     scene_.ForEachLiveComponent(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     Physics2D::Step(step);
+    Interpolator::AfterStep();  // before the contact calls, whose moves are no step's motion
     Physics2D::DispatchContacts();
     Time::SetFixedStep(false);
   }

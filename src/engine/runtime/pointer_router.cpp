@@ -27,15 +27,29 @@ void ToLiveComponents(GameObject& object, F&& call) {
   }
 }
 
-void Press(const InputEvent& event) {
+Collider2D* ColliderUnder(Vector2 point) {
   Camera* camera = Camera::main();
-  if (!camera) return;
-  Vector3 world = camera->ScreenToWorldPoint({event.position.x, event.position.y, 0});
-  Collider2D* hit = Physics2D::OverlapPoint({world.x, world.y});
-  if (!hit) return;
+  if (!camera) return nullptr;
+  Vector3 world = camera->ScreenToWorldPoint({point.x, point.y, 0});
+  return Physics2D::OverlapPoint({world.x, world.y});
+}
+
+bool HandlesPresses(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (component->takes(Component::kPointer) && Lifecycle::IsLive(*component)) return true;
+  }
+  return false;
+}
+
+// A primary press: the collider's object gets OnMouseDown.
+bool Press(const InputEvent& event) {
+  Collider2D* hit = ColliderUnder(event.position);
+  if (!hit) return false;
   GameObject& object = hit->gameObject();
+  const bool control = HandlesPresses(object);
   pressedSerial = object.serial();
   ToLiveComponents(object, [](Component& c) { c.OnMouseDown(); });
+  return control;
 }
 
 void Release(Scene& scene) {
@@ -48,15 +62,24 @@ void Release(Scene& scene) {
 
 }  // namespace
 
-void PointerRouter::Route(const InputEvent& event, Scene& scene) {
-  UiEvents::Route(event, scene);
-  if (event.pointer != 0) return;
-  if (event.kind == InputEvent::Kind::PointerDown) {
-    pressedSerial = 0;
-    Press(event);
-  } else if (event.kind == InputEvent::Kind::PointerUp && pressedSerial != 0) {
-    Release(scene);
+bool PointerRouter::Route(const InputEvent& event, Scene& scene) {
+  const bool down = event.kind == InputEvent::Kind::PointerDown;
+  if (UiEvents::Route(event, scene)) {
+    if (down && event.pointer == 0) pressedSerial = 0;
+    return true;
   }
+  if (event.pointer != 0) {
+    // Another finger on a control drawn in the world works nothing, and is no tap of the game.
+    if (!down || event.pointer >= kKeyTapPointer) return false;
+    Collider2D* hit = ColliderUnder(event.position);
+    return hit && HandlesPresses(hit->gameObject());
+  }
+  if (down) {
+    pressedSerial = 0;
+    return Press(event);
+  }
+  if (event.kind == InputEvent::Kind::PointerUp && pressedSerial != 0) Release(scene);
+  return false;
 }
 
 void PointerRouter::Reset() {

@@ -15,4 +15,12 @@ float EffectiveAlpha(const GameObject& object) {
   return alpha;
 }
 
+bool BlocksRaycasts(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
+    if (group && group->enabled() && !group->blocksRaycasts) return false;
+  }
+  return true;
+}
+
 }  // namespace engine

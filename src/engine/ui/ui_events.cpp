@@ -4,6 +4,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_order.h"
 #include "engine/ui/ui_rect.h"
@@ -19,8 +21,10 @@ struct PointerState {
 
 PointerState state;
 
-// What a press at a point reaches: at most one of the two.
+// What a press at a point reaches: the topmost element that takes presses, and the control on
+// it, if it works.
 struct Target {
+  bool taken = false;
   Button* button = nullptr;
   InputField* field = nullptr;
 };
@@ -31,21 +35,39 @@ T* Usable(const GameObject& object) {
   return control && control->interactable && control->isActiveAndEnabled() ? control : nullptr;
 }
 
-Target TopTarget(const Scene& scene, Vector2 point) {
-  Target top;
-  ForEachInUiOrder(scene, [&](GameObject& object) {
-    const UiRect* rect = object.GetComponent<UiRect>();
-    if (!rect || !rect->Contains(point)) return;
-    if (Button* button = Usable<Button>(object)) {
-      top = {button, nullptr};
-    } else if (InputField* field = Usable<InputField>(object)) {
-      top = {nullptr, field};
-    }
-  });
-  return top;
+bool TakesPresses(const GameObject& object) {
+  const Image* image = object.GetComponent<Image>();
+  if (image && image->enabled() && image->raycastTarget) return true;
+  const Button* button = object.GetComponent<Button>();
+  const InputField* field = object.GetComponent<InputField>();
+  return (button && button->enabled()) || (field && field->enabled());
 }
 
-void Press(const Scene& scene, Vector2 point) {
+// The control of the element pressed: its own, else the nearest ancestor's (a picture on a
+// button presses the button).
+Target ControlOf(GameObject& element) {
+  for (Transform* t = &element.transform(); t; t = t->parent()) {
+    GameObject& object = t->gameObject();
+    const bool hasControl = object.GetComponent<Button>() || object.GetComponent<InputField>();
+    if (!hasControl) continue;
+    Button* button = Usable<Button>(object);
+    return {true, button, button ? nullptr : Usable<InputField>(object)};
+  }
+  return {true};
+}
+
+Target TopTarget(const Scene& scene, Vector2 point) {
+  GameObject* top = nullptr;
+  ForEachInUiOrder(scene, [&](GameObject& object) {
+    const UiRect* rect = object.GetComponent<UiRect>();
+    if (!rect || !rect->Contains(point) || !TakesPresses(object)) return;
+    // Not a panel that is yet to fade in (alpha 0), nor one on its way out.
+    if (EffectiveAlpha(object) > 0 && BlocksRaycasts(object)) top = &object;
+  });
+  return top ? ControlOf(*top) : Target{};
+}
+
+Target Press(const Scene& scene, Vector2 point) {
   Target target = TopTarget(scene, point);
   state.pressed = target.button;
   state.overPressed = target.button != nullptr;
@@ -54,6 +76,7 @@ void Press(const Scene& scene, Vector2 point) {
   } else if (state.focused) {
     state.focused->EndEdit();
   }
+  return target;
 }
 
 void Release(const Scene& scene, Vector2 point) {
@@ -70,19 +93,23 @@ void Move(Vector2 point) {
 
 }  // namespace
 
-void UiEvents::Route(const InputEvent& event, Scene& scene) {
+bool UiEvents::Route(const InputEvent& event, Scene& scene) {
   using Kind = InputEvent::Kind;
   if (event.kind == Kind::KeyDown) {
     if (event.key == Key::Return && state.focused) state.focused->EndEdit();
-    return;
+    return false;
   }
-  if (event.pointer != 0) return;
+  if (event.pointer != 0) {
+    const bool finger = event.pointer > 0 && event.pointer < kKeyTapPointer;
+    return finger && event.kind == Kind::PointerDown && TopTarget(scene, event.position).taken;
+  }
   switch (event.kind) {
-    case Kind::PointerDown: Press(scene, event.position); break;
+    case Kind::PointerDown: return Press(scene, event.position).taken;
     case Kind::PointerUp: Release(scene, event.position); break;
     case Kind::PointerMove: Move(event.position); break;
     default: break;
   }
+  return false;
 }
 
 void UiEvents::Reset() { state = {}; }

@@ -14,5 +14,7 @@ void DrawCreative(const engine::DrawContext& context, SDL_FRect area, const std:
                   double seconds);
 // The "Ad 广告" mark in AREA.
 void DrawAdBadge(const engine::DrawContext& context, SDL_FRect area);
+// The "Test ad" mark at the top left of an ad that covers AD.
+void DrawTestMark(const engine::DrawContext& context, SDL_FRect ad);
 
 }  // namespace mediation

@@ -7,6 +7,7 @@ namespace mediation::palette {
 inline constexpr SDL_Color kVideoBackdrop{22, 28, 58, 255};  // behind a video's creative
 inline constexpr SDL_Color kBadge{255, 196, 0, 255};         // the "Ad 广告" badge
 inline constexpr SDL_Color kBadgeText{30, 30, 30, 255};
+inline constexpr SDL_Color kTestMark{200, 0, 160, 255};      // the "Test ad" mark
 inline constexpr SDL_Color kPill{0, 0, 0, 160};             // under the seconds left
 inline constexpr SDL_Color kCloseButton{235, 64, 52, 255};  // the close disc of a video
 inline constexpr SDL_Color kMark{255, 255, 255, 255};       // crosses and light texts

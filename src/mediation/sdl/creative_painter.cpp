@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "mediation/sdl/ad_painters.h"
@@ -40,6 +41,14 @@ void DrawCreative(const engine::DrawContext& context, SDL_FRect area, const std:
   paint::Label(context, source, std::max(10, static_cast<int>(size * 0.5f)),
                {area.x, area.y, area.w, area.h * 0.18f}, engine::TextAlignment::MiddleCenter,
                palette::kMark);
+}
+
+void DrawTestMark(const engine::DrawContext& context, SDL_FRect ad) {
+  const float height = std::clamp(ad.h * 0.2f, 12.0f, 28.0f);
+  const SDL_FRect mark{ad.x, ad.y, std::min(ad.w, height * 4), height};
+  paint::Fill(context.renderer, mark, palette::kTestMark);
+  paint::Label(context, "Test ad", static_cast<int>(height * 0.7f), mark,
+               engine::TextAlignment::MiddleCenter, palette::kMark);
 }
 
 void DrawAdBadge(const engine::DrawContext& context, SDL_FRect area) {

@@ -75,7 +75,7 @@ class AdShowcase : public engine::Component {
     const mediation::AdConfig& config = sdk->config();
     sdk->SetLogDebug(engine::LaunchConfig::Current().debug);
     sdk->SetChannel(config.channel);
-    sdk->Init(config.appId, config.appKey);
+    sdk->Init(config.appId, config.appKey, {});
     sdk->rewardedVideo().Load(config.placements.rewardedDefault, {});
     sdk->banner().Load(config.placements.banner, {});
     sdk->native().Load(config.placements.native, {});
@@ -87,7 +87,8 @@ class AdShowcase : public engine::Component {
   // Runs REACTION on the main thread for each event of SOURCE, while the scene lives.
   void Watch(AdEventSource& source, const std::string& name, Reaction reaction = nullptr) {
     std::weak_ptr<ShowcaseState> weak = state_;
-    source.Subscribe([weak, name, reaction](const AdSender& sender, const AdEvent& event) {
+    subscriptions_.push_back(source.Subscribe([weak, name, reaction](const AdSender& sender,
+                                                                     const AdEvent& event) {
       engine::MainThread::Post([weak, name, reaction, sender, event] {
         std::shared_ptr<ShowcaseState> state = weak.lock();
         if (!state) return;
@@ -96,7 +97,7 @@ class AdShowcase : public engine::Component {
         state->status->text = name;
         if (reaction) reaction(*state, event);
       });
-    });
+    }));
   }
 
   void Subscribe(mediation::LocalSdk& sdk) {
@@ -133,6 +134,7 @@ class AdShowcase : public engine::Component {
   }
 
   std::shared_ptr<ShowcaseState> state_ = std::make_shared<ShowcaseState>();
+  std::vector<mediation::Subscription> subscriptions_;  // end with the showcase
 };
 
 // Counts the presses of the primary pointer that reach the scene.

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl/strip_keys.h"
+#include "engine/render/letterbox.h"
 
 namespace engine {
 namespace {
@@ -117,7 +117,7 @@ void SdlGamepads::Tap(int slot, bool down) {
     return;
   }
   const int players = playerCount_ ? playerCount_() : 0;
-  std::optional<Vector2> at = StripCentre(slot + 1, players, Screen::width(), Screen::height());
+  std::optional<Vector2> at = StripCentre(slot + 1, players, Letterbox::Area());
   if (!at || s.tapping) return;
   Input::Push({Kind::PointerDown, pointer, *at});
   s.tapping = true;

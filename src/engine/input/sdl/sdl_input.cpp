@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/sdl/sdl_gamepads.h"
 #include "engine/input/sdl/strip_keys.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/sdl/sdl_window.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_events.h"
@@ -38,6 +39,12 @@ int BirdNumber(Key key) {
     case Key::Num4: return 4;
     default: return 0;
   }
+}
+
+bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  return code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT));
 }
 
 long long FingerKey(const SDL_TouchFingerEvent& f) {
@@ -108,6 +115,10 @@ void SdlInput::HandleKey(const SDL_Event& event) {
     return;
   }
   if (event.key.repeat) return;
+  if (TogglesFullscreen(event.key)) {
+    if (down) window_.SetFullscreen(!window_.fullscreen());
+    return;
+  }
   std::optional<Key> key = EngineKey(code);
   if (!key) return;
   int bird = BirdNumber(*key);
@@ -118,7 +129,7 @@ void SdlInput::HandleKey(const SDL_Event& event) {
 
 void SdlInput::TapStrip(int number) {
   int players = playerCount_ ? playerCount_() : 0;
-  std::optional<Vector2> at = StripCentre(number, players, Screen::width(), Screen::height());
+  std::optional<Vector2> at = StripCentre(number, players, Letterbox::Area());
   if (!at) return;
   const int pointer = kKeyTapPointer + number - 1;  // keys held together are separate taps
   Input::Push({Kind::PointerDown, pointer, *at});

@@ -15,14 +15,15 @@ class SdlWindow;
 // Turns SDL's events into the engine's input: the left mouse button and each finger as pointers
 // (pointer 0 the primary one), Escape and the Android back key as the back key, Return, keys
 // 1-4 as taps in the middle of the tap strips of the birds in play (each key a pointer of its
-// own, which the UI does not take), and typed text into the focused text input. Also follows
-// the window's size, focus and closing.
+// own, which the UI does not take), and typed text into the focused text input. F11 and
+// Alt+Enter toggle fullscreen. Also follows the window's size, focus and closing. Pointers are
+// in drawable pixels, the engine's screen, whatever the display's density.
 class SdlInput {
  public:
   using PlayerCount = std::function<int()>;
   using Notify = std::function<void(bool)>;
 
-  explicit SdlInput(const SdlWindow& window) : window_(window) {}
+  explicit SdlInput(SdlWindow& window) : window_(window) {}
 
   void SetPlayerCount(PlayerCount count) { playerCount_ = std::move(count); }  // none: no key taps
   void SetGamepads(SdlGamepads* gamepads) { gamepads_ = gamepads; }  // takes controller events
@@ -41,7 +42,7 @@ class SdlInput {
   void TapStrip(int number);
   void FollowTextFocus();
 
-  const SdlWindow& window_;
+  SdlWindow& window_;
   PlayerCount playerCount_;
   Notify onFocus_, onPause_;
   SdlGamepads* gamepads_ = nullptr;

@@ -2,12 +2,13 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/render/rect.h"
 
 namespace engine {
 
 // Where the key of bird NUMBER (1-based) taps: the middle of its tap strip when PLAYERS strips
-// of equal whole-pixel width split a WIDTH x HEIGHT screen from the left; nothing when that
+// of equal whole-pixel width split the VIEWPORT (window pixels) from its left; nothing when that
 // bird is not in play.
-std::optional<Vector2> StripCentre(int number, int players, int width, int height);
+std::optional<Vector2> StripCentre(int number, int players, Rect viewport);
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sdl/screenshot.h"
@@ -48,7 +47,8 @@ SdlWindow::~SdlWindow() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(const std::string& title, int width, int height, std::string& problem) {
+bool SdlWindow::Open(const std::string& title, int width, int height, bool fullscreen,
+                     std::string& problem) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers only
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -58,9 +58,13 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     return false;
   }
   videoStarted_ = true;
+  windowedWidth_ = width;
+  windowedHeight_ = height;
   if (!ShowsOnAScreen(problem)) return false;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             height, flags);
   if (window_) renderer_ = CreateRenderer(window_);
   if (!renderer_) {
     problem = SDL_GetError();
@@ -71,9 +75,40 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
   return true;
 }
 
+void SdlWindow::Resize(int width, int height) {
+  if (!window_) return;
+  SetFullscreen(false);
+  SDL_SetWindowSize(window_, width, height);
+  UpdateScreenSize();
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (!window_ || on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Error(std::string("cannot change to ") + (on ? "fullscreen" : "a window") + ": " +
+               SDL_GetError());
+  }
+  // Back in a window, at the size it had: a window manager restores it, but without one (a bare
+  // X server) the window would keep the display's size.
+  if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  UpdateScreenSize();
+}
+
+bool SdlWindow::fullscreen() const {
+  if (!window_) return false;
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void SdlWindow::UpdateScreenSize() const {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) Screen::SetSize(width, height);
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  if (width != Screen::width() || height != Screen::height()) {
+    // The renderer may not have seen the change yet (a window made fullscreen before its first
+    // event): its view, and the clipping within it, would stay those of the old size.
+    SDL_RenderSetViewport(renderer_, nullptr);
+  }
+  Screen::SetSize(width, height);
 }
 
 float SdlWindow::pixelsPerWindowUnit() const {

@@ -9,7 +9,7 @@ namespace engine {
 // The setting that picks the renderer: "accelerated" or "software" (see SdlWindow).
 inline constexpr const char* kRendererSetting = "HOVERBIRDS_RENDERER";
 
-// The game's window and its renderer: resizable, accelerated and presented in step with the
+// The game's window and its renderer: resizable, high-density aware, accelerated and presented in step with the
 // display (vsync); SDL's software renderer when the setting asks for it or no accelerated one
 // can be made (the frame loop keeps the pace then). The engine's Screen follows the size of what
 // the renderer draws on.
@@ -20,12 +20,20 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();
 
-  // Starts SDL's video and opens a WIDTH x HEIGHT window; false with the PROBLEM.
-  bool Open(const std::string& title, int width, int height, std::string& problem);
+  // Starts SDL's video and opens a WIDTH x HEIGHT window (in desktop FULLSCREEN when asked);
+  // false with the PROBLEM.
+  bool Open(const std::string& title, int width, int height, bool fullscreen,
+            std::string& problem);
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
-  // Hands the size of the drawing area to engine::Screen.
+  // The window becomes WIDTH x HEIGHT window units, out of fullscreen.
+  void Resize(int width, int height);
+  // Desktop fullscreen (the display's own mode) on or off; the window keeps its size for later.
+  void SetFullscreen(bool on);
+  bool fullscreen() const;
+  // Hands the size of the drawing area to engine::Screen: the game draws in drawable pixels,
+  // which outnumber window units on a high-density display.
   void UpdateScreenSize() const;
   // Window coordinates to drawing-area pixels (they differ on high-density displays).
   float pixelsPerWindowUnit() const;
@@ -38,6 +46,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool videoStarted_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before it went fullscreen
   std::string shotPath_;
 };
 

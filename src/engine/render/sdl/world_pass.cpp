@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/interpolator.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/sdl/draw_context.h"
 #include "engine/render/sdl/quad_drawing.h"
@@ -55,7 +56,7 @@ Placement WorldPlacement(const Camera& camera, const Transform& transform, Vecto
   Vector3 scale = transform.lossyScale();
   float ppu = camera.PixelsPerUnit();
   float w = size.x * std::abs(scale.x) * ppu, h = size.y * std::abs(scale.y) * ppu;
-  Vector3 centre = camera.WorldToScreenPoint(transform.position());
+  Vector3 centre = camera.WorldToScreenPoint(DrawnPosition(transform));
   int flip = ((scale.x < 0) != flipX ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   // Turning counter-clockwise in the world is turning counter-clockwise on the screen.
   return {{centre.x - w / 2, centre.y - h / 2, w, h}, -transform.rotation(), static_cast<SDL_RendererFlip>(flip)};
@@ -85,7 +86,7 @@ void Draw(const DrawContext& context, const Camera& camera, const TextMesh& t) {
   float pixels = t.size * std::abs(t.transform().lossyScale().y) * camera.PixelsPerUnit();
   TextTextures::Style style{static_cast<int>(std::lround(pixels)), false, 0, t.alignment};
   TextTextures::Line line = context.texts.Get(t.text, style);
-  Vector3 at = camera.WorldToScreenPoint(t.transform().position());
+  Vector3 at = camera.WorldToScreenPoint(DrawnPosition(t.transform()));
   SDL_FPoint topLeft = PlaceText(t.alignment, {at.x, at.y, 0, 0}, static_cast<float>(line.width),
                                  static_cast<float>(line.height));
   DrawText(context, line, topLeft, ToSdlColor(t.color, EffectiveAlpha(t.gameObject())));
