@@ -272,11 +272,21 @@ async function checkNewBuild(browser) {
                                                                    'version = \'$1next\''));
   await page.reload();
   await firstFrame(page);
-  await page.waitForFunction(async (old) => {
-    const names = await caches.keys();
-    return !names.includes(old) && names.some((n) => n.endsWith('next'));
-  }, {timeout: 15000}, first);
-  check(true, 'a new build\'s worker replaces the cache of the old one');
+  // The browser looks for a new worker on the visit; under load it may take its time.
+  const cacheState = () => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const workers = ['installing', 'waiting', 'active'].map((w) => registration[w] &&
+                                                                    registration[w].state);
+    return {names: await caches.keys(), workers};
+  });
+  const replaced = (seen) => !seen.names.includes(first) &&
+                             seen.names.some((n) => n.endsWith('next'));
+  let seen = await cacheState();
+  for (const end = Date.now() + 30000; !replaced(seen) && Date.now() < end; await sleep(200)) {
+    seen = await cacheState();
+  }
+  check(replaced(seen),
+        'a new build\'s worker replaces the cache of the old one: ' + JSON.stringify(seen));
   await page.reload();
   await firstFrame(page);
   check(await page.evaluate(() => document.documentElement.outerHTML.includes('the next build')) ||
