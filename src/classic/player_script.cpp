@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/scene_manager.h"
+#include "game/game_pause.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ MediationAds* Ads() {
 }
 
 }  // namespace
+
+// Built frozen: no step, spawn or contact before the first tap.
+void PlayerScript::Awake() { engine::Time::SetTimeScale(0); }
 
 void PlayerScript::Start() {
   dead = false;
@@ -39,12 +43,21 @@ void PlayerScript::OnDestroy() {
 }
 
 void PlayerScript::Update() {
+  if (pause && pause->TakesPresses()) return;
   if (!engine::Input::GetMouseButtonDown(0) || dead) return;
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const engine::Vector2 screen = engine::Input::mousePosition();
   const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-  if (!engine::Physics2D::OverlapPoint({world.x, world.y}, ~(1 << kIgnoreRaycastLayer))) Jump();
+  if (engine::Physics2D::OverlapPoint({world.x, world.y}, ~(1 << kIgnoreRaycastLayer))) return;
+  if (waiting_) StartLevel();
+  Jump();
+}
+
+void PlayerScript::StartLevel() {
+  waiting_ = false;
+  engine::Time::SetTimeScale(1);
+  if (readyHint) readyHint->SetActive(false);
 }
 
 void PlayerScript::Jump() {
@@ -70,6 +83,7 @@ void PlayerScript::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void PlayerScript::ShowGameOver() {
+  if (pause) pause->End();  // a last step before a pause took hold may end the game
   engine::Time::SetTimeScale(0);
   if (gameover) gameover->SetActive(true);
   MediationAds* ads = Ads();
@@ -93,9 +107,16 @@ engine::Task PlayerScript::DelayExecuteWithParam(float delay) {
   PlayAdBack();
 }
 
+// The player comes back still and the level waits for a tap: a continue that ran on at once,
+// with the speed of the crash, would be lost before the player is ready.
 void PlayerScript::PlayAdBack() {
   if (gameover) gameover->SetActive(false);
   transform().SetPosition(resetPosition);
+  if (body_) body_->SetVelocity({0, 0});
   dead = false;
-  engine::Time::SetTimeScale(1);
+  if (pause) {
+    pause->Hold();
+  } else {
+    engine::Time::SetTimeScale(1);
+  }
 }

@@ -11,10 +11,12 @@ class AudioSource;
 class GameObject;
 class Rigidbody2D;
 }  // namespace engine
+class GamePause;
 
 // The classic level's player: a tap that misses every collider makes it jump; a "Score" gate
 // adds a point, a "Finish" obstacle freezes the level and shows the game-over panel, from which
-// a continue brings it back to its start position with the score kept.
+// a continue brings it back to its start position with the score kept. The level waits, frozen,
+// for its first tap, and a continue waits, paused, for the player's.
 class PlayerScript : public engine::Component {
  public:
   static constexpr float kJumpForce = 200;
@@ -27,7 +29,10 @@ class PlayerScript : public engine::Component {
   engine::GameObject* fire = nullptr;     // the flame shown at each jump
   engine::GameObject* gameover = nullptr;
   engine::Vector3 resetPosition;  // where a continue puts the player
+  GamePause* pause = nullptr;                // the pause of the level, when the scene has one
+  engine::GameObject* readyHint = nullptr;   // shown until the first tap
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -41,9 +46,14 @@ class PlayerScript : public engine::Component {
   void PlayAdDelay();  // the continue after kContinueDelay real seconds
   engine::Task DelayExecuteWithParam(float delay);
 
+  // The level runs: it has had its first tap, and the player is not dead.
+  bool InPlay() const { return !waiting_ && !dead; }
+
  private:
   void Jump();
+  void StartLevel();
 
   engine::Rigidbody2D* body_ = nullptr;
   engine::AudioSource* audio_ = nullptr;
+  bool waiting_ = true;  // for the first tap, the level frozen
 };

@@ -12,6 +12,7 @@
 #include "engine/platform/launch_config.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
+#include "game/game_pause.h"
 #include "game/zhu_zi_controller.h"
 #include "game/zhu_zi_script.h"
 
@@ -67,6 +68,7 @@ void Autopilot::LateUpdate() {
   }
   GameMananger* gm = GameMananger::instance;
   if (!engine::LaunchConfig::Current().autopilot || !gm || !gm->isGameReady) return;
+  if (GamePause::IsPaused()) return;  // the player goes on
   if (!gm->isGameStart) {
     Tap(TapPoint(*gm, 0));
     return;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/tween/tweens.h"
@@ -55,8 +56,10 @@ void BirdFly::Start() {
   isDie = false;
 }
 
+// A stopped clock (a paused game) starts no tilt: its tweens could not run, and would pile up.
 void BirdFly::Update() {
   if (!gameMananger || !gameMananger->isGameStart || !birdImg || !rb2d) return;
+  if (engine::Time::timeScale() <= 0) return;
   engine::Tweens::Rotate(*birdImg, rb2d->velocity().y * chengdu, kTiltSeconds);
 }
 

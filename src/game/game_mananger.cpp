@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/background_scroller.h"
 #include "game/bird_fly.h"
+#include "game/game_pause.h"
 #include "game/zhu_zi_controller.h"
 #include "ui/set_panel.h"
 #include "ui/tools.h"
@@ -74,7 +75,8 @@ void GameMananger::Start() {
 // Every pointer that went down in this frame flaps the bird of its own strip, so players
 // tapping together, or one holding a finger down, never take each other's flaps. Presses of the
 // frame that pressed Play came before it and do not start the game. The strips follow the
-// viewport when the window changes shape.
+// viewport when the window changes shape. While the game is paused the presses are the pause's:
+// the one that goes on flaps no bird.
 void GameMananger::Update() {
   recorder_.CatchUp();
   if (pendingReplay_) StartPendingReplay();
@@ -86,6 +88,7 @@ void GameMananger::Update() {
   if (!isGameReady) return;
   ctrlWidth = StripWidth();
   if (engine::Time::frameCount() == readyFrame_) return;
+  if (pause && pause->TakesPresses()) return;
   for (const engine::PointerPress& press : engine::Input::pointerDowns()) {
     if (isGameStart) {
       TapStrip(press.position.x);
@@ -179,6 +182,7 @@ void GameMananger::GameOver() {
   if (!isGameStart) return;
   isGameReady = false;
   isGameStart = false;
+  if (pause) pause->End();  // a last step before a pause took hold may end the game
   StopMove();
   if (zhuZiController) zhuZiController->StopMove();
   StopScrollers();
@@ -222,6 +226,9 @@ void GameMananger::GoonGame() {
   if (zhuZiController) zhuZiController->StartMove();
   isGameReady = true;
   isGameStart = true;
+  // A continue that ran on at once would lose the birds before the player is ready; a replayed
+  // one goes on as the recording does.
+  if (pause && !replaying) pause->Hold();
 }
 
 bool GameMananger::IsAllDie() const { return LiveCount() == 0; }

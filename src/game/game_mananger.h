@@ -19,6 +19,7 @@ class Text;
 
 class BackgroundScroller;
 class BirdFly;
+class GamePause;
 class SetPanel;
 class ZhuZiController;
 
@@ -61,6 +62,7 @@ class GameMananger : public engine::Component {
   float nextAdCd = 0;
   bool isOpenSound = false;
   engine::Color alphaColor;
+  GamePause* pause = nullptr;  // the pause of a running game, when the scene has one
 
   // Couch rivals and replays.
   engine::Text* WinnerText = nullptr;              // game-over panel: who won a game of rivals
@@ -86,6 +88,8 @@ class GameMananger : public engine::Component {
   void UpdatePlayerCount();
   void VoiceModel();
   void GameOver();
+  // Brings every bird in play back, held still behind the hint "tap to go on": the game goes on
+  // at the player's first tap.
   void GoonGame();
   void StopMove();
   bool IsAllDie() const;

@@ -58,7 +58,7 @@ void GameMananger::TryLoadAd(float delay) {
 engine::Task GameMananger::LoadRewardAdDelay(float time) {
   while (time > 0) {
     if (infomationText) infomationText->text = SaveTime::TimeToString(static_cast<int>(time));
-    co_await engine::WaitForSeconds{1};
+    co_await engine::WaitForSecondsRealtime{1};  // a paused game holds no countdown
     time -= 1;
   }
   rewardLoadDue_ = true;

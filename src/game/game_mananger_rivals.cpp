@@ -10,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/bird_fly.h"
 #include "game/game_mananger.h"
+#include "game/game_pause.h"
 #include "game/zhu_zi_controller.h"
 #include "ui/tools.h"
 
@@ -72,7 +73,7 @@ void GameMananger::ApplyReplayed(const GameRecording::Event& event) {
 }
 
 void GameMananger::VoiceUp() {
-  if (!isGameStart || replaying || !microBird) return;
+  if (!isGameStart || replaying || !microBird || (pause && pause->paused())) return;
   recorder_.VoiceUp();
   microBird->Up();
 }

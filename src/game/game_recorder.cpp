@@ -13,14 +13,20 @@ void GameRecorder::Begin(int players, const std::vector<ZhuZiController*>& spawn
   }
   recording_.playerScores.assign(static_cast<std::size_t>(players), 0);
   firstFrame_ = lastFrame_ = engine::Time::frameCount();
+  heldFrames_ = 0;
   active_ = true;
 }
 
 void GameRecorder::CatchUp() {
   if (!active_) return;
   // Every frame passes through here, so a gap holds frames of this same step.
+  const double step = engine::Time::gameStep();
   for (const long long now = engine::Time::frameCount(); lastFrame_ < now; ++lastFrame_) {
-    recording_.AddStep(engine::Time::gameStep());
+    if (step > 0) {
+      recording_.AddStep(step);
+    } else {
+      ++heldFrames_;
+    }
   }
 }
 
@@ -31,7 +37,7 @@ void GameRecorder::Continue() {
 void GameRecorder::Add(GameRecording::Event event) {
   if (!active_) return;
   CatchUp();
-  event.frame = static_cast<std::uint32_t>(lastFrame_ - firstFrame_);
+  event.frame = static_cast<std::uint32_t>(lastFrame_ - firstFrame_ - heldFrames_);
   recording_.events.push_back(event);
 }
 

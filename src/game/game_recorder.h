@@ -17,7 +17,9 @@ class GameRecorder {
   void VoiceUp() { Add({.kind = GameRecording::Event::Kind::VoiceUp}); }
   void Continue();
 
-  // Keeps the game step of every frame since the last call; called at least once a frame.
+  // Keeps the game step of every frame since the last call; called at least once a frame. The
+  // frames of a pause, whose step is 0, are left out: nothing happens in them, and a replay of
+  // the game goes on without the wait.
   void CatchUp();
   // The game so far, ending with this frame, with its scores.
   const GameRecording& Take(int score, const std::vector<int>& playerScores);
@@ -28,5 +30,6 @@ class GameRecorder {
   GameRecording recording_;
   long long firstFrame_ = 0;
   long long lastFrame_ = 0;  // the last frame whose step is kept
+  long long heldFrames_ = 0;  // frames of a pause, left out of the recording
   bool active_ = false;
 };

@@ -144,7 +144,7 @@ void BuildClassicScene(engine::Scene& scene) {
   PlayerScript& player = BuildPlayer(scene);
   BuildSoundButton(scene, {kViewHalfWidth - 0.55f, kViewHalfHeight - 0.6f});
   scene.Create("BackAndroid").AddComponent<BackAndroid>().ParentLeveleName = "MainMenu";
-  BuildClassicGameOver(scene, player);
+  BuildClassicScreens(scene, player);
   EnsureClassicAds(scene, player);
 }
 

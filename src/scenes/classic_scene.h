@@ -17,5 +17,6 @@ void RegisterClassicScenes();
 // The camera with its listener and the sky filling the view (half extents VIEWHALF).
 engine::GameObject& BuildClassicCamera(engine::Scene& scene, engine::Vector2 viewHalf);
 // Parts of the level, built by their own files.
-void BuildClassicGameOver(engine::Scene& scene, PlayerScript& player);  // the canvas and panel
-void EnsureClassicAds(engine::Scene& scene, PlayerScript& player);      // ad manager and facade
+// The canvas: the ready hint, the game-over panel and the pause.
+void BuildClassicScreens(engine::Scene& scene, PlayerScript& player);
+void EnsureClassicAds(engine::Scene& scene, PlayerScript& player);  // ad manager and facade

@@ -13,6 +13,7 @@
 #include "scenes/main_menu_link.h"
 #include "scenes/main_scene_art.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/pause_screen.h"
 #include "scenes/point_lane.h"
 
 namespace {
@@ -58,6 +59,9 @@ void BuildMainScene(engine::Scene& scene) {
   auto& gm = scene.Create("GameMananger").AddComponent<GameMananger>();
   MainScreens screens = BuildMainScreens(scene, gm);
   Wire(gm, world, screens);
+  // A replay is watched, not played: it does not pause.
+  gm.pause =
+      &BuildPause(scene, *screens.canvas, [&gm] { return gm.isGameStart && !gm.replaying; });
   BuildSettings(scene, *screens.canvas, gm, manager);
   BuildConsent(scene, screens);
   BuildAdPlacements(scene, gm, screens);

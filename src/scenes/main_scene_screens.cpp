@@ -21,13 +21,13 @@ namespace {
 using engine::Vector2;
 using main_scene_ui::ButtonOn;
 using main_scene_ui::kInk;
+using main_scene_ui::kOutline;
 using main_scene_ui::kWhite;
 using main_scene_ui::Label;
 using main_scene_ui::Panel;
 using main_scene_ui::Picture;
 using main_scene_ui::UiObject;
 
-constexpr engine::Color kOutline{0.2f, 0.12f, 0.06f, 0.85f};  // labels over the sky
 constexpr engine::Color kDivider{1, 1, 1, 0.55f};
 constexpr engine::Color kStripShade{0, 0, 0, 0.28f};
 constexpr float kChosenFrame = 5;  // reference pixels of white around a chosen button

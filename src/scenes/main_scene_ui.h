@@ -17,6 +17,7 @@ namespace main_scene_ui {
 inline constexpr engine::Vector2 kFullScreen{540, 960};
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kInk{0.33f, 0.22f, 0.13f, 1};
+inline constexpr engine::Color kOutline{0.2f, 0.12f, 0.06f, 0.85f};  // labels over the sky
 
 engine::GameObject& UiObject(engine::Scene& scene, engine::GameObject& parent, std::string name,
                              engine::Vector2 position, engine::Vector2 size);

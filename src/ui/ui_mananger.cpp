@@ -4,10 +4,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 
+// The fades are the screen's, not the game's: they run on real time, also while it is paused.
 void UIMananger::ShowUI() {
   if (!canvasGroup) return;
   canvasGroup->blocksRaycasts = true;
-  engine::Tweens::Fade(*canvasGroup, 1, time);
+  engine::Tweens::Fade(*canvasGroup, 1, time).SetUpdateUnscaled();
 }
 
 void UIMananger::HideUI() {
@@ -17,5 +18,7 @@ void UIMananger::HideUI() {
   }
   engine::Tweens::KillTarget(canvasGroup);  // the fade-out takes over from a fade-in
   canvasGroup->blocksRaycasts = false;      // on its way out: presses reach what lies behind
-  engine::Tweens::Fade(*canvasGroup, 0, time).OnComplete([this] { gameObject().SetActive(false); });
+  engine::Tweens::Fade(*canvasGroup, 0, time).SetUpdateUnscaled().OnComplete([this] {
+    gameObject().SetActive(false);
+  });
 }

@@ -37,6 +37,7 @@ class ClassicAds : public ClassicTest {
     listener = engine::Log::AddListener([this](const std::string& line) { lines.push_back(line); });
     engine::Prefs::SetString("DiyAdId", kTyped);  // the ad manager reads it at its start-up
     Load("Classic");
+    StartLevel();
   }
   void TearDown() override {
     engine::Log::RemoveListener(listener);
@@ -71,7 +72,7 @@ TEST_F(ClassicAds, OnlyAVideoWatchedToItsRewardContinuesThePlayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load("Classic");
-    engine::Time::SetTimeScale(1);  // as the menu leaves it
+    StartLevel();
     sdk->SetViewerMode(c.viewer);
     sdk->SetPlayFail(false);
     GameManager::score = 4;
@@ -93,7 +94,8 @@ TEST_F(ClassicAds, OnlyAVideoWatchedToItsRewardContinuesThePlayer) {
       continue;
     }
     EXPECT_NEAR(backAfter, 15 + 1, 0.1) << "the 15 s video, then a second's wait";
-    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(player().pause->paused()) << "back, waiting for the player's tap";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_EQ(Object("Player").transform().position(), start);
     EXPECT_EQ(GameManager::score, 4);
   }
@@ -135,6 +137,7 @@ TEST_F(ClassicAds, AfterTheLevelTheMainScenesContinueVideoReachesItsGameOnce) {
   MediationAds& mainAds = *SdkManager::Instance->mediationAds;
   GameMananger::instance->PlayBtnClick();
   Load("Classic");
+  StartLevel();
   ASSERT_FALSE(facade().HasAutoRewardAdReady());
   engine::GameObject& obstacle = TriggerAtPlayer("Finish");
   Frames(2);

@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "game/game_pause.h"
 #include "game/main_scene_fixture.h"
 #include "mediation/install.h"
 #include "mediation/local_sdk.h"
@@ -52,6 +53,17 @@ class ClassicTest : public game_test::EngineTest {
     return *found;
   }
   PlayerScript& player() { return *Object("Player").GetComponent<PlayerScript>(); }
+  // The level's first tap, in the open sky; then the player at rest where it started, without
+  // the flame and the sound of that jump.
+  void StartLevel() {
+    const engine::Vector3 start = Object("Player").transform().position();
+    Tap(10, 500);
+    ASSERT_EQ(engine::Time::timeScale(), 1);
+    body().SetVelocity({0, 0});
+    Object("Player").transform().SetPosition(start);
+    Object("fire").SetActive(false);
+    audio.Clear();
+  }
   engine::Rigidbody2D& body() { return *Object("Player").GetComponent<engine::Rigidbody2D>(); }
   float playerY() { return Object("Player").transform().position().y; }
 

@@ -13,6 +13,7 @@ class ClassicLevel : public ClassicTest {
   void SetUp() override {
     ClassicTest::SetUp();
     Load("Classic");
+    StartLevel();
   }
   bool fireShown() { return Object("fire").activeSelf(); }
   engine::TextMesh& scoreLabel() { return *Object("scoreLabel").GetComponent<engine::TextMesh>(); }
@@ -126,10 +127,16 @@ TEST_F(ClassicLevel, PlayAdDelayContinuesAfterOneRealSecondWithTheScoreKept) {
   for (int i = 0; i < 12 && player().dead; ++i) Frames(1);
   ASSERT_FALSE(player().dead);
   EXPECT_NEAR(engine::Time::realtimeSinceStartup() - asked, 1, 1.5 / 60);
-  EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FALSE(Object("gameover").activeSelf());
   EXPECT_EQ(Object("Player").transform().position().y, start.y);
   EXPECT_EQ(GameManager::score, 3);
+  // Back still, waiting for the player: the first tap goes on, the next jumps.
+  EXPECT_TRUE(player().pause->paused());
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  Frames(1);  // the hint is drawn
+  Tap(10, 500);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(fireShown());
   Tap(10, 500);
   EXPECT_TRUE(fireShown());
 }

@@ -34,10 +34,13 @@ TEST_F(ClassicRun, TapInTheSkyJumpsWithTheFlameAndATapOnTheSoundToggleDoesNot) {
   EXPECT_TRUE(NoErrors()) << Log();
 }
 
+// The level starts at its first tap (0.1 s); the player then falls to the ground.
+constexpr const char* kStart = "0.1 tap 500 300\n";
+
 TEST_F(ClassicRun, FallToTheGroundFreezesTheLevelAndContinueBringsThePlayerBack) {
-  const char* script =
-      "2.0 dump @over.json\n2.5 click ContinueButton\n3.4 dump @waiting.json\n"
-      "3.545 dump @back.json\n";
+  const std::string script = std::string(kStart) +
+                             "2.0 dump @over.json\n2.5 click ContinueButton\n3.4 dump @waiting.json\n"
+                             "3.545 dump @back.json\n3.7 tap 500 300\n3.75 dump @going.json\n";
   ASSERT_EQ(RunHere(script, {"--scene", "Classic", "--seconds", "4"}), 0) << err;
   json over = Dump("over.json");
   EXPECT_EQ(over["timeScale"], 0);
@@ -45,15 +48,21 @@ TEST_F(ClassicRun, FallToTheGroundFreezesTheLevelAndContinueBringsThePlayerBack)
   EXPECT_TRUE(Object(over, "SimpleSdkManager")["active"]);
   EXPECT_TRUE(Object(Dump("waiting.json"), "Canvas/gameover")["active"]);
   json back = Dump("back.json");
-  EXPECT_EQ(back["timeScale"], 1);
   EXPECT_FALSE(Object(back, "Canvas/gameover")["active"]);
   EXPECT_GT(Y(Object(back, "Player")), 0) << "at its start again";
+  EXPECT_TRUE(back["paused"]) << "waiting for the player";
+  EXPECT_EQ(back["timeScale"], 0);
+  EXPECT_TRUE(Object(back, "Canvas/TapToGoOn")["active"]);
+  json going = Dump("going.json");
+  EXPECT_FALSE(going["paused"]);
+  EXPECT_EQ(going["timeScale"], 1);
+  EXPECT_FALSE(Object(going, "Canvas/TapToGoOn")["active"]);
   EXPECT_TRUE(NoErrors()) << Log();
 }
 
 TEST_F(ClassicRun, BackButtonOpensTheMenuWithTheScoreScreenAndTheClockRunning) {
   WritePrefs(R"({"Score": 5})");
-  ASSERT_EQ(RunHere("2.0 click BackButton\n2.1 dump @menu.json\n",
+  ASSERT_EQ(RunHere(std::string(kStart) + "2.0 click BackButton\n2.1 dump @menu.json\n",
                     {"--scene", "Classic", "--seconds", "2.2"}),
             0)
       << err;
@@ -83,13 +92,47 @@ TEST_F(ClassicRun, MainMenuReachesTheClassicSetAndItsButtonsOpenTheLevels) {
   EXPECT_TRUE(NoErrors()) << Log();
 }
 
+// The level stands until its first tap; a running level pauses when the player is away.
+TEST_F(ClassicRun, TheLevelWaitsForItsFirstTapAndHoldsWhileThePlayerIsAway) {
+  const char* script =
+      "1 dump @ready.json\n2 dump @stillReady.json\n2.5 tap 500 300\n3 tap 500 300\n"
+      "3.45 tap 500 300\n3.9 tap 500 300\n4 dump @running.json\n"
+      "4.1 focus out\n4.2 dump @away.json\n4.6 focus in\n4.7 dump @back.json\n"
+      "4.8 tap 500 300\n4.85 dump @gone.json\n";
+  ASSERT_EQ(RunHere(script, {"--scene", "Classic", "--seconds", "5"}), 0) << err;
+  const json ready = Dump("ready.json"), still = Dump("stillReady.json");
+  for (const json* d : {&ready, &still}) {
+    EXPECT_EQ((*d)["timeScale"], 0);
+    EXPECT_FALSE((*d)["paused"]) << "a ready level is not paused";
+    EXPECT_TRUE(Object(*d, "Canvas/readyHint")["active"]);
+    EXPECT_TRUE(ObjectsNamed(*d, "Obstacles").empty());
+  }
+  EXPECT_EQ(Y(Object(ready, "Player")), Y(Object(still, "Player")));
+  const json running = Dump("running.json");
+  EXPECT_EQ(running["timeScale"], 1);
+  EXPECT_FALSE(Object(running, "Canvas/readyHint")["active"]);
+  EXPECT_FALSE(ObjectsNamed(running, "Obstacles").empty()) << "spawning since the tap";
+  const json away = Dump("away.json"), back = Dump("back.json"), gone = Dump("gone.json");
+  EXPECT_TRUE(away["paused"]);
+  EXPECT_FALSE(Object(away, "Canvas/TapToGoOn")["active"]);
+  EXPECT_TRUE(back["paused"]);
+  EXPECT_TRUE(Object(back, "Canvas/TapToGoOn")["active"]);
+  EXPECT_EQ(away["time"], back["time"]);
+  EXPECT_EQ(Y(Object(away, "Player")), Y(Object(back, "Player")));
+  EXPECT_FALSE(gone["paused"]);
+  EXPECT_EQ(gone["timeScale"], 1);
+  EXPECT_LE(VelocityY(Object(gone, "Player")), VelocityY(Object(back, "Player")))
+      << "going on is no jump";
+  EXPECT_TRUE(NoErrors()) << Log();
+}
+
 // The player is kept aloft by taps after the continue; taps while it is down do nothing.
 TEST_F(ClassicRun, RewardedVideoWatchedContinuesTheLevelAndOneClosedEarlyDoesNot) {
   struct Case {
     const char* viewer;
     bool continues;
   } cases[] = {{"watch", true}, {"skip", false}};
-  std::string script = "2.0 click PlayAdButton\n";
+  std::string script = std::string(kStart) + "2.0 click PlayAdButton\n";
   for (double t = 17.9; t < 19.8; t += 0.45) script += std::to_string(t) + " tap " + kSky + "\n";
   script += "19.9 dump @end.json\n";
   for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // Our own SDK's ads in a real window under Xvfb: a rewarded video over the whole screen with its
 // badge, seconds and close button; then, closed by a tap on that button, the banner and the
 // native band where the dump says they are; a tap on the band's dislike button closes it. The
-// pictures stay in HB_TEST_WORK_DIR/desktop/AdsOnScreen/<renderer>/.
+// pictures stay in HB_TEST_WORK_DIR/desktop/<test>/<renderer>/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,9 +40,7 @@ int Count(const Shot& shot, Rgb colour, int tolerance, Area a) {
 class AdsOnScreen : public XvfbSuite {
  protected:
   void SetUp() override {
-    dir = fs::path(HB_TEST_WORK_DIR) / "desktop" / "AdsOnScreen" / GetParam();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = FreshTestDir();  // each test its own: ctest runs them side by side
     ad_showcase::WriteConfig((dir / "ads.json").string());
   }
   GameRun Play(const std::string& script) {

@@ -66,6 +66,8 @@ TEST_F(PillarsTest, AfterAContinueFrozenPairsAreHarmlessAndReturnOnePerTickInLis
   // A bird touching a frozen pair stays alive.
   pool()[1]->OnTriggerEnter2D(*bird(0).gameObject().GetComponent<engine::BoxCollider2D>());
   gm().GoonGame();
+  Frames(2);
+  Tap(10);  // goes on
   engine::LaunchConfig::Current().autopilot = true;
   EXPECT_FALSE(bird(0).isDie);
   EXPECT_TRUE(gm().isGameStart);

@@ -81,6 +81,47 @@ try {
     await page.close();
   }
 
+  // A game paused by a hidden tab waits, once the tab shows again, for a tap that goes on. The
+  // page writes a dump every half second; a hidden tab draws no frame and so writes none.
+  {
+    let script = '';
+    for (let i = 0; i < 120; ++i) script += `${1 + i / 2} dump /run/d${100 + i}.json\n`;
+    const {page, started} = await open(browser, base + query(['--autopilot', '--script', '/run/pause.txt']),
+                                       {'/run/pause.txt': script});
+    await firstFrame(page, started);
+    await page.mouse.click(...buttons.play);
+    await sleep(3000);
+    const latest = () => page.evaluate(() => {
+      const names = FS.readdir('/run').filter((n) => /^d\d+\.json$/.test(n)).sort();
+      return JSON.parse(FS.readFile('/run/' + names[names.length - 1], {encoding: 'utf8'}));
+    });
+    const object = (dump, path) => dump.objects.find((o) => o.path === path);
+    const birdY = (dump) => object(dump, 'Bird0').position[1];
+    check(!(await latest()).paused, 'the game runs in a visible tab');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    check(await page.evaluate(() => document.visibilityState) === 'hidden', 'the tab is hidden');
+    await sleep(2000);
+    await page.bringToFront();
+    await sleep(1500);
+    const held = await latest();
+    await sleep(1000);
+    const later = await latest();
+    await page.screenshot({path: path.join(outDir, 'tap-to-go-on.png')});
+    check(held.paused && later.paused && object(later, 'Canvas/TapToGoOn').active,
+          'back in the tab, the game waits with "tap to go on"');
+    check(held.time === later.time && birdY(held) === birdY(later) &&
+          later.realtime > held.realtime, 'the game clock and the bird stand meanwhile');
+    await page.mouse.click(270, 300);
+    await sleep(1000);
+    const gone = await latest();
+    check(!gone.paused && gone.time > later.time, 'a tap goes on');
+    const log = await page.evaluate(() => hbPage.log.join('\n'));
+    check(log.includes('应用暂停') && log.includes('应用恢复'), 'the page told the game of both');
+    await other.close();
+    await page.close();
+  }
+
   // The settings build's page beside the store build's.
   {
     const {page, started} = await open(browser, base + 'settings/');

@@ -39,6 +39,7 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
 #endif
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
+  input_->SetEscapePauses(escapePauses_);
   std::string padProblem;
   if (DesktopGamepads::Instance().Start(nullptr, padProblem)) {
     input_->SetGamepads(DesktopGamepads::Instance().gamepads());

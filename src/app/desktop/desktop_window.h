@@ -21,8 +21,12 @@ struct SDL_Thread;
 class DesktopWindow : public WindowBackend {
  public:
   using PlayerCount = std::function<int()>;
+  using Query = std::function<bool()>;
 
-  explicit DesktopWindow(PlayerCount playerCount) : playerCount_(std::move(playerCount)) {}
+  // PLAYERCOUNT: the birds that keys 1-4 tap; ESCAPEPAUSES: Escape pauses the game now (none:
+  // Escape is always the back key).
+  explicit DesktopWindow(PlayerCount playerCount, Query escapePauses = {})
+      : playerCount_(std::move(playerCount)), escapePauses_(std::move(escapePauses)) {}
   ~DesktopWindow() override;
 
   // The window of the run, while one is open.
@@ -51,6 +55,7 @@ class DesktopWindow : public WindowBackend {
 
   SdlLibrary sdl_;
   PlayerCount playerCount_;
+  Query escapePauses_;
   engine::SdlWindow window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
   std::unique_ptr<WindowAds> ads_;  // drawn by renderer_

@@ -10,6 +10,7 @@
 #include "engine/runtime/script/script_commands.h"
 #include "engine/runtime/script/text_numbers.h"
 #include "game/game_mananger.h"
+#include "game/game_pause.h"
 #include "game/voice_input.h"
 
 namespace {
@@ -41,7 +42,9 @@ void Mic(const ScriptCommand& c, ScriptContext&) {
 }  // namespace
 
 void RegisterDesktop() {
-  WindowBackends::Register([] { return std::make_unique<DesktopWindow>(PlayersInPlay); });
+  // Escape pauses a running game and is the back key elsewhere.
+  WindowBackends::Register(
+      [] { return std::make_unique<DesktopWindow>(PlayersInPlay, GamePause::CanPause); });
   ScriptCommands::Register({"shot", "shot PATH", "write a PNG picture of the window to PATH",
                             ScriptCommands::AtLeastWords(1), Shot});
   ScriptCommands::Register({"mic", "mic LEVEL",

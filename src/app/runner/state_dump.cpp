@@ -22,6 +22,7 @@
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_rect.h"
 #include "game/game_mananger.h"
+#include "game/game_pause.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ json StateDump(const engine::Scene& scene) {
       {"timeScale", Tidy(engine::Time::timeScale())},
       {"masterVolume", Tidy(engine::AudioListener::volume())},
       {"viewport", RectJson(engine::Letterbox::Area())},
+      {"paused", GamePause::IsPaused()},
       {"playerScores", PlayerScoresJson()},
       {"replaying", GameMananger::instance && GameMananger::instance->replaying},
       {"prefs", PrefsJson()},

@@ -11,6 +11,7 @@ class SilentBackend : public AudioBackend {
   void PlayClip(int, const AudioClip&, float, bool) override {}
   void StopSource(int) override {}
   void SetMasterVolume(float) override {}
+  void SetPaused(bool) override {}
 };
 
 AudioBackend* current = nullptr;
@@ -27,6 +28,7 @@ AudioBackend& AudioBackend::Current() { return current ? *current : Silent(); }
 void AudioBackend::SetCurrent(AudioBackend* backend) {
   current = backend;
   Current().SetMasterVolume(AudioListener::volume());
+  Current().SetPaused(AudioListener::pause());
 }
 
 }  // namespace engine

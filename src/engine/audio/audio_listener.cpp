@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 float masterVolume = 1;
+bool paused = false;
 
 }  // namespace
 
@@ -16,6 +17,13 @@ float AudioListener::volume() { return masterVolume; }
 void AudioListener::SetVolume(float volume) {
   masterVolume = std::clamp(volume, 0.0f, 1.0f);
   AudioBackend::Current().SetMasterVolume(masterVolume);
+}
+
+bool AudioListener::pause() { return paused; }
+
+void AudioListener::SetPause(bool pause) {
+  paused = pause;
+  AudioBackend::Current().SetPaused(paused);
 }
 
 }  // namespace engine

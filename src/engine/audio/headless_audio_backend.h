@@ -21,17 +21,20 @@ class HeadlessAudioBackend : public AudioBackend {
   void PlayClip(int sourceId, const AudioClip& clip, float volume, bool oneShot) override;
   void StopSource(int sourceId) override;
   void SetMasterVolume(float volume) override { masterVolume_ = volume; }
+  void SetPaused(bool paused) override { paused_ = paused; }
 
   const std::vector<Played>& played() const { return played_; }
   int playCount() const { return static_cast<int>(played_.size()); }
   int stopCount() const { return stops_; }
   float masterVolume() const { return masterVolume_; }
+  bool paused() const { return paused_; }
   void Clear();  // forgets what was played and stopped
 
  private:
   std::vector<Played> played_;
   int stops_ = 0;
   float masterVolume_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace engine

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Start: a controller's Start (Options) button, which plays.
-enum class Key { Escape, Num1, Num2, Num3, Num4, Return, Start, Count };
+// Escape: the back key. Start: a controller's Start (Options) button, which plays. Pause: a
+// keyboard's pause keys (P, and Escape while it pauses a game rather than going back).
+enum class Key { Escape, Num1, Num2, Num3, Num4, Return, Start, Pause, Count };
 
 // One raw input event from a backend or a script. Pointer positions are screen pixels with the
 // origin at the top left; pointer 0 is the primary pointer (a touch or the left button).

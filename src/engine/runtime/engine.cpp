@@ -29,6 +29,7 @@ Engine::Engine() {
   Application::ResetQuit();
   Input::Reset();
   AudioListener::SetVolume(1);
+  AudioListener::SetPause(false);
   Tweens::Reset();
   Physics2D::Reset();
   PointerRouter::Reset();

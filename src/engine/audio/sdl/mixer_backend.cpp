@@ -90,6 +90,7 @@ void MixerBackend::PlayClip(int sourceId, const AudioClip& clip, float volume, b
   owners_[static_cast<std::size_t>(channel)] = {sourceId, !oneShot};
   Mix_Volume(channel, MixerVolume(volume));
   Mix_PlayChannel(channel, found->second, 0);
+  if (paused_) Mix_Pause(channel);
 }
 
 void MixerBackend::StopSource(int sourceId) {
@@ -100,6 +101,13 @@ void MixerBackend::StopSource(int sourceId) {
 
 void MixerBackend::SetMasterVolume(float volume) {
   if (open_) Mix_MasterVolume(MixerVolume(volume));
+}
+
+void MixerBackend::SetPaused(bool paused) {
+  paused_ = paused;
+  if (!open_) return;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
 }
 
 int MixerBackend::PlayingChannels(int sourceId) const {

@@ -25,6 +25,7 @@ class MixerBackend : public AudioBackend {
   void PlayClip(int sourceId, const AudioClip& clip, float volume, bool oneShot) override;
   void StopSource(int sourceId) override;
   void SetMasterVolume(float volume) override;
+  void SetPaused(bool paused) override;
 
   // What plays now: the channels of SOURCEID that still sound.
   int PlayingChannels(int sourceId) const;
@@ -38,6 +39,7 @@ class MixerBackend : public AudioBackend {
   int MainChannel(int sourceId) const;  // -1 when the source has none
 
   bool open_ = false;
+  bool paused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::vector<Owner> owners_;  // by channel
   std::vector<std::string> unknown_;  // clip names already reported

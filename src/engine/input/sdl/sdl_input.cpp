@@ -22,6 +22,7 @@ using Kind = InputEvent::Kind;
 std::optional<Key> EngineKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_p: return Key::Pause;
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
     case SDLK_1: case SDLK_KP_1: return Key::Num1;
     case SDLK_2: case SDLK_KP_2: return Key::Num2;
@@ -68,8 +69,8 @@ bool SdlInput::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT: HandleWindow(event); break;
-    case SDL_APP_WILLENTERBACKGROUND: if (onPause_) onPause_(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: if (onPause_) onPause_(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetHidden(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetHidden(false); break;
     case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         PushPointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, 0,
@@ -121,6 +122,11 @@ void SdlInput::HandleKey(const SDL_Event& event) {
   }
   std::optional<Key> key = EngineKey(code);
   if (!key) return;
+  if (code == SDLK_p && field) return;  // typed into the field
+  if (code == SDLK_ESCAPE) {
+    if (down) escapeIsPause_ = escapePauses_ && escapePauses_();  // its release goes the same way
+    if (escapeIsPause_) key = Key::Pause;
+  }
   int bird = BirdNumber(*key);
   if (bird && field) return;  // the digit is typed into the field instead
   Input::Push({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, *key});
@@ -141,8 +147,18 @@ void SdlInput::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: window_.UpdateScreenSize(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: if (onFocus_) onFocus_(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: if (onFocus_) onFocus_(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: case SDL_WINDOWEVENT_HIDDEN: SetHidden(true); break;
+    case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: SetHidden(false); break;
     default: break;
   }
+}
+
+// The application goes to the background, or its window is minimised or hidden, and back; a
+// window comes back (restored, shown) more often than it went away, so only changes notify.
+void SdlInput::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (onPause_) onPause_(hidden);
 }
 
 // SDL's text input (and the on-screen keyboard or input method) is on while a field has focus.
