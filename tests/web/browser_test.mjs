@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {check, env, Failure, loadPuppeteer, repo, serve, sleep, startBrowser, stopAll}
+import {check, env, loadPuppeteer, repo, runChecks, serve, sleep, startBrowser}
     from './chromium.mjs';
 
 const [puppeteerDir, webDir, desktopGame, outDir] = process.argv.slice(2);
@@ -43,11 +43,9 @@ const query = (args) => '?' + args.map((a) => 'arg=' + encodeURIComponent(a)).jo
 // The menu's buttons, in the page's pixels (the canvas fills the 540 x 960 view).
 const buttons = {play: [270, 520], players: {2: [215, 630], 4: [435, 630]}};
 
-let status = 0;
-let browser;
-try {
+await runChecks(async () => {
   const {base} = await serve(webDir);
-  browser = await startBrowser(puppeteer);
+  const browser = await startBrowser(puppeteer);
 
   // The menu, a game of two birds to its end (the autopilot flies a while, then lets them fall),
   // and the best score after a reload.
@@ -82,7 +80,7 @@ try {
   }
 
   // A game paused by a hidden tab waits, once the tab shows again, for a tap that goes on. The
-  // page writes a dump every half second; a hidden tab draws no frame and so writes none.
+  // page writes a dump every half second of its real time (a hidden tab gets a frame a second).
   {
     let script = '';
     for (let i = 0; i < 120; ++i) script += `${1 + i / 2} dump /run/d${100 + i}.json\n`;
@@ -185,10 +183,4 @@ try {
   console.log(`figure: index.wasm ${wasm.length} bytes, ${gzipped} ` +
               `gzipped; index.data ${data} bytes (the font and the ad configuration)`);
   await browser.disconnect();
-} catch (error) {
-  console.error('FAIL: ' + (error instanceof Failure ? error.message : error.stack));
-  status = 1;
-} finally {
-  await stopAll();
-}
-process.exit(status);
+});

@@ -35,6 +35,21 @@ export function stop(child) {
 // Ends every process started here.
 export async function stopAll() { await Promise.all(children.map(stop)); }
 
+// Runs CHECKS, the body of a browser test, and exits: 0 once they all hold, 1 at the first that
+// fails. Every process started here is ended either way.
+export async function runChecks(checks) {
+  let status = 0;
+  try {
+    await checks();
+  } catch (error) {
+    console.error('FAIL: ' + (error instanceof Failure ? error.message : error.stack));
+    status = 1;
+  } finally {
+    await stopAll();
+  }
+  process.exit(status);
+}
+
 export function freePort() {
   return new Promise((resolve) => {
     const server = net.createServer().listen(0, '127.0.0.1', () => {

@@ -1,7 +1,7 @@
 // The pages as a phone sees them: Chromium's mobile emulation (touch, density 3, a 390 x 844
 // portrait screen). Installable (the manifests and their icons), crisp and whole, every finger
-// its own bird, sound on the first touch and none while the tab is hidden, and offline play from
-// the service worker, including a new build replacing the old one.
+// its own bird, sound on the first touch, a hidden tab pausing the game and holding its sound,
+// and offline play from the service worker, including a new build replacing the old one.
 //   node phone_test.mjs PUPPETEER_DIR BUILD_WEB_DIR ICON_TOOL OUT_DIR
 // Prints one line per check; exits 1 on the first failure.
 import {spawnSync} from 'node:child_process';
@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {check, Failure, firstFrame, loadPuppeteer, serve, sleep, startBrowser, stop, stopAll}
+import {check, Failure, firstFrame, loadPuppeteer, runChecks, serve, sleep, startBrowser, stop}
     from './chromium.mjs';
 
 const [puppeteerDir, webDir, iconTool, outDir] = process.argv.slice(2);
@@ -199,25 +199,63 @@ async function checkSoundAndTouches(page) {
   await page.screenshot({path: path.join(outDir, 'phone-fingers.png')});
 }
 
-// A game on the autopilot, hidden behind another tab and shown again: its sound stops meanwhile.
+// What the game sends to the speakers: hbHeard counts the blocks of sound with something in
+// them (SDL's audio node fills each block from the game's mixer).
+async function listen(page) {
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audio &&
+                                   Module.SDL2.audio.scriptProcessorNode, {timeout: 10000});
+  await page.evaluate(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode;
+    const feed = node.onaudioprocess;
+    window.hbHeard = 0;
+    node.onaudioprocess = (event) => {
+      feed(event);
+      const out = event.outputBuffer;
+      for (let c = 0; c < out.numberOfChannels; ++c) {
+        if (out.getChannelData(c).some((s) => Math.abs(s) > 1e-4)) return void ++hbHeard;
+      }
+    };
+  });
+}
+const heard = (page) => page.evaluate(() => hbHeard);
+
+// A game on the autopilot, hidden behind another tab and shown again: it pauses while hidden,
+// its sound held, and once shown waits with "tap to go on" for the touch that goes on.
 async function checkHidden(browser, page) {
+  await listen(page);
   let state = await dump(page);
   await touch(page, [await toPage(page, centre(object(state, 'PlayButton').screenRect))]);
   await sleep(400);
   state = await dump(page);
   await touch(page, [await toPage(page, centre(state.viewport))]);
   await waitForState(page, (s) => object(s, 'Bird0').simulated === true, 'the game running');
+  await page.waitForFunction(() => hbHeard > 0, {timeout: 5000});
+  check(true, 'the running game is heard');
   const other = await browser.newPage();
   await other.bringToFront();
   await page.waitForFunction(() => document.hidden, {timeout: 5000});
-  check(await audio(page) === 'suspended', 'the sound stops while the tab is hidden');
+  const hidden = await waitForState(page, (s) => s.paused === true, 'a paused dump', 5000);
+  check(true, 'a hidden tab gives a paused dump');
+  await sleep(500);  // what was mixed before the pause has played
+  const quiet = await heard(page);
+  await sleep(1500);
+  state = await dump(page);
+  check(state.paused && state.time === hidden.time && state.realtime > hidden.realtime &&
+            await heard(page) === quiet,
+        'while the tab is hidden the game clock stands and no sound plays');
   await other.close();
   await page.bringToFront();
   await page.waitForFunction(() => !document.hidden, {timeout: 5000});
-  const shown = await dump(page);
-  await touch(page, [await toPage(page, centre(shown.viewport))]);
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5000});
-  check(true, 'the sound comes back with the next touch');
+  const back = await waitForState(page, (s) => object(s, 'TapToGoOn').active, 'tap to go on');
+  await sleep(1000);
+  state = await dump(page);
+  check(state.paused && state.time === back.time && state.realtime > back.realtime &&
+            await heard(page) === quiet,
+        'shown again, the game waits with "tap to go on", its sound held');
+  await touch(page, [await toPage(page, centre(state.viewport))]);
+  await waitForState(page, (s) => !s.paused && s.time > back.time, 'the game going on');
+  await page.waitForFunction((before) => hbHeard > before, {timeout: 5000}, quiet);
+  check(true, 'a touch goes on, and the sound with it');
 }
 
 // The service worker has stored the page's files; resolves with its cache's name.
@@ -270,6 +308,9 @@ async function checkNewBuild(browser) {
   const worker = path.join(dir, 'sw.js');
   fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/version = '(\w+)'/,
                                                                    'version = \'$1next\''));
+  // Newer by the clock too: the server answers a check within the copy's second "not modified".
+  const later = new Date(Date.now() + 5000);
+  for (const file of [worker, path.join(dir, 'index.html')]) fs.utimesSync(file, later, later);
   await page.reload();
   await firstFrame(page);
   // The browser looks for a new worker on the visit; under load it may take its time.
@@ -296,8 +337,7 @@ async function checkNewBuild(browser) {
   await stop(server.child);
 }
 
-let status = 0;
-try {
+await runChecks(async () => {
   const browser = await startBrowser(puppeteer);
   const server = await serve(webDir);
   {
@@ -320,10 +360,4 @@ try {
   await autopilot.close();
   await checkNewBuild(browser);
   await browser.disconnect();
-} catch (error) {
-  console.error('FAIL: ' + (error instanceof Failure ? error.message : error.stack));
-  status = 1;
-} finally {
-  await stopAll();
-}
-process.exit(status);
+});

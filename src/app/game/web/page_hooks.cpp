@@ -15,3 +15,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int hb_write_dump(const char* path) {
   engine::Log::Error(problem);
   return 0;
 }
+
+// A hidden page gets no animation frames, so the game would not see that it is hidden: VISIBLE
+// 0 runs its frames on a timer (as often as the browser lets a hidden page's timers run), 1
+// follows the screen's frames again.
+extern "C" EMSCRIPTEN_KEEPALIVE void hb_page_visible(int visible) {
+  emscripten_pause_main_loop();  // the frame asked for under the old timing is dropped
+  if (visible) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  } else {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 250);
+  }
+  emscripten_resume_main_loop();
+}
