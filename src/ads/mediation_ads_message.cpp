@@ -7,6 +7,7 @@
 #include "ads/sdk_manager.h"
 #include "engine/core/decimal_text.h"
 #include "engine/core/log.h"
+#include "engine/platform/bounded_json.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -30,6 +31,16 @@ constexpr const char* kPrecisionHelp =
 
 constexpr const char* kNoAdInfo = "False,True[No AdInfo] \n";
 
+// The SDK's answers are flat records; a value copied out of one nested without bound would
+// overflow the stack.
+constexpr int kDeepestAnswer = 16;
+
+// TEXT as JSON, or null when it is none or nests deeper than an SDK's answer ever does.
+nlohmann::json ParsedAnswer(const std::string& text) {
+  std::string ignored;
+  return engine::ParseBoundedJson(text, kDeepestAnswer, ignored).value_or(nullptr);
+}
+
 }  // namespace
 
 void WriteAdInformation(std::ostringstream& sb, const std::string& placementId,
@@ -47,12 +58,12 @@ std::string PrecisionHelpLine(const std::string& precision) {
 }
 
 std::string StatusQueryText(const std::string& callbackJson) {
-  const auto status = nlohmann::json::parse(callbackJson, nullptr, false);
+  const auto status = ParsedAnswer(callbackJson);
   if (!status.is_object() || !status.contains("adInfo") || !status["adInfo"].is_string()) {
     return kNoAdInfo + callbackJson;
   }
   const std::string raw = status["adInfo"].get<std::string>();
-  const auto info = nlohmann::json::parse(raw, nullptr, false);
+  const auto info = ParsedAnswer(raw);
   // A member of another type counts as absent: value() would throw on it.
   const auto member = [&info](const char* key) {
     return info.is_object() && info.contains(key) ? info[key] : nlohmann::json();

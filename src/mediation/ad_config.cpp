@@ -9,11 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/bounded_json.h"
+
 namespace mediation {
 namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
+
+// Far deeper than the file's own shape; deeper nesting is refused before it is built.
+constexpr int kDeepestNesting = 64;
 
 // Thrown inside the reader with the dotted name of the offending field and what is wrong.
 struct FieldError {
@@ -228,16 +234,25 @@ void ReadConfig(const json& root, AdConfig& config) {
 }  // namespace
 
 bool LoadAdConfig(const std::string& path, AdConfig& out, std::string& problem) {
+  // A folder or a pipe is never opened: reading one fails, or waits for a writer.
+  if (const std::string kind = engine::NonRegularKind(path); !kind.empty()) {
+    problem = "ad configuration " + path + ": " + kind + ", not a regular file";
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     problem = "ad configuration " + path + ": cannot be read (missing?)";
     return false;
   }
-  const json root = json::parse(file, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    problem = "ad configuration " + path + ": not JSON";
+  const std::string text((std::istreambuf_iterator<char>(file)), {});
+  std::string why;
+  const std::optional<json> parsed = engine::ParseBoundedJson(text, kDeepestNesting, why);
+  if (!parsed) {
+    problem = "ad configuration " + path + ": " +
+              (why.rfind("not JSON", 0) == 0 ? std::string("not JSON") : why);
     return false;
   }
+  const json& root = *parsed;
   AdConfig config;
   try {
     ReadConfig(root, config);
@@ -249,22 +264,43 @@ bool LoadAdConfig(const std::string& path, AdConfig& out, std::string& problem) 
   return true;
 }
 
-std::string FindAdConfigPath(const std::string& override) {
-  if (!override.empty()) return override;
+namespace {
+
+// $XDG_CONFIG_HOME/hoverbirds/ads.json (~/.config without it), whether it is there or not;
+// empty without a home.
+std::string UserAdConfigPath() {
   std::string configHome;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
     configHome = xdg;
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     configHome = std::string(home) + "/.config";
   }
+  if (configHome.empty()) return {};
+  return (fs::path(configHome) / "hoverbirds" / "ads.json").string();
+}
+
+std::string ShippedAdConfigPath() {
   std::error_code error;
-  if (!configHome.empty()) {
-    const fs::path user = fs::path(configHome) / "hoverbirds" / "ads.json";
-    if (fs::is_regular_file(user, error)) return user.string();
-  }
   const fs::path exe = fs::read_symlink("/proc/self/exe", error);
   const fs::path base = error ? fs::path(".") : exe.parent_path();
   return (base.parent_path() / "share" / "hoverbirds" / "ads.json").lexically_normal().string();
+}
+
+}  // namespace
+
+std::string FindAdConfigPath(const std::string& override, std::string& refused) {
+  refused.clear();
+  const std::string wanted = override.empty() ? UserAdConfigPath() : override;
+  std::error_code error;
+  if (wanted.empty() || (override.empty() && !fs::exists(wanted, error))) {
+    return ShippedAdConfigPath();
+  }
+  if (const std::string kind = engine::NonRegularKind(wanted); !kind.empty()) {
+    refused = "ad configuration " + wanted + " is " + kind +
+              ", not a regular file; reading the shipped configuration instead";
+    return ShippedAdConfigPath();
+  }
+  return wanted;
 }
 
 bool IsAppId(const std::string& text) { return IsPrefixedId(text, 'a'); }

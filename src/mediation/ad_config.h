@@ -59,7 +59,9 @@ bool LoadAdConfig(const std::string& path, AdConfig& out, std::string& problem);
 
 /// The file to read: OVERRIDE when given (--ad-config), else $XDG_CONFIG_HOME/hoverbirds/ads.json
 /// when it exists, else the shipped file, `<executable's folder>/../share/hoverbirds/ads.json`.
-std::string FindAdConfigPath(const std::string& override);
+/// One that is there but no regular file (a folder, a pipe…) is never chosen: the shipped file
+/// is, and REFUSED says why in one line (empty otherwise).
+std::string FindAdConfigPath(const std::string& override, std::string& refused);
 
 /// The forms of the identifiers: an app id is "a" + 13 lower-case hex digits, a placement id
 /// "b" + 13, an app key 32 lower-case hex digits.

@@ -38,7 +38,8 @@ AdInfo DescribeAd(const AdSource& source, const std::string& placementId, long l
   for (const auto& [key, value] : adSource.items()) full[key] = value;
   full["publisher_revenue"] = info.revenue;
   full["currency"] = info.currency;
-  info.rawJson = full.dump();
+  // An id of odd bytes is written with replacement characters: the record stays JSON.
+  info.rawJson = full.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
   info.adSourceView = ViewOf(adSource);
   info.fullView = ViewOf(full);
   return info;

@@ -16,7 +16,7 @@ std::string StatusText(const Slot* slot) {
   const bool loading = slot && (slot->loading || slot->waitingInit);
   ordered_json status = {{"isLoading", loading}, {"isReady", ready}};
   if (ready) status["adInfo"] = slot->cached->info.rawJson;
-  return status.dump();
+  return status.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 const char* FormatName(AdFormat format) {

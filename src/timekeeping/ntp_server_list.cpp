@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -43,17 +44,40 @@ std::vector<std::string> NtpServerList() {
   return entries.empty() ? DefaultServers() : entries;
 }
 
+namespace {
+
+// The port in TEXT (1 to 65535), or nothing.
+std::optional<std::uint16_t> PortOf(std::string_view text) {
+  unsigned port = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() || port < 1 ||
+      port > 65535) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(port);
+}
+
+}  // namespace
+
 ServerAddress ParseServerEntry(const std::string& entry, std::uint16_t defaultPort) {
+  // "[ADDRESS]" or "[ADDRESS]:PORT": an IPv6 address, whose colons are its own.
+  if (entry.size() > 2 && entry.front() == '[') {
+    const auto close = entry.find(']');
+    const std::string host = close == std::string::npos ? "" : entry.substr(1, close - 1);
+    const std::string_view rest = close == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(entry).substr(close + 1);
+    if (!host.empty() && rest.empty()) return {host, defaultPort};
+    if (!host.empty() && rest.front() == ':') {
+      if (std::optional<std::uint16_t> port = PortOf(rest.substr(1))) return {host, *port};
+    }
+    return {entry, defaultPort};
+  }
   auto colon = entry.find(':');
   if (colon == std::string::npos || colon == 0 || entry.find(':', colon + 1) != std::string::npos) {
-    return {entry, defaultPort};
+    return {entry, defaultPort};  // a bare name, or an IPv6 address without brackets
   }
-  const char* first = entry.data() + colon + 1;
-  const char* last = entry.data() + entry.size();
-  unsigned port = 0;
-  auto [end, error] = std::from_chars(first, last, port);
-  if (error != std::errc() || end != last || first == last || port < 1 || port > 65535) {
-    return {entry, defaultPort};
-  }
-  return {entry.substr(0, colon), static_cast<std::uint16_t>(port)};
+  std::optional<std::uint16_t> port = PortOf(std::string_view(entry).substr(colon + 1));
+  if (!port) return {entry, defaultPort};
+  return {entry.substr(0, colon), *port};
 }

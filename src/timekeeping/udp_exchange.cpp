@@ -19,7 +19,7 @@ using AddressList = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
 class Socket {
  public:
-  Socket() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {}
+  explicit Socket(int family) : fd_(socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {}
   ~Socket() {
     if (fd_ >= 0) close(fd_);
   }
@@ -74,23 +74,43 @@ std::string AwaitReply(int fd, int timeoutMilliseconds) {
   }
 }
 
+// Connects SOCKET (of ADDRESS's family) to ADDRESS and sends REQUEST; false with the
+// step's ERROR.
+bool SendTo(const Socket& socket, const addrinfo& address, std::span<const std::uint8_t> request,
+            std::string& error) {
+  if (socket.fd() < 0) {
+    error = SystemError("socket");
+  } else if (connect(socket.fd(), address.ai_addr, address.ai_addrlen) != 0) {
+    error = SystemError("connect");
+  } else if (send(socket.fd(), request.data(), request.size(), 0) < 0) {
+    error = SystemError("send");
+  } else {
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ExchangeResult ExchangeDatagram(const ServerAddress& address, std::span<const std::uint8_t> request,
                                 std::span<std::uint8_t> reply, int timeoutMilliseconds) {
   ExchangeResult result;
-  AddressList target = Resolve(address, result.error);
+  AddressList targets = Resolve(address, result.error);
   if (!result.error.empty()) return result;
-  Socket socket;
-  if (socket.fd() < 0) return {0, SystemError("socket")};
-  if (connect(socket.fd(), target->ai_addr, target->ai_addrlen) != 0)
-    return {0, SystemError("connect")};
-  if (send(socket.fd(), request.data(), request.size(), 0) < 0) return {0, SystemError("send")};
-  result.error = AwaitReply(socket.fd(), timeoutMilliseconds);
+  // The answers in order, IPv4 or IPv6, until one takes the request (a host without an IPv6
+  // route refuses the connect at once); the reply comes on that one.
+  std::unique_ptr<Socket> socket;
+  for (const addrinfo* target = targets.get(); target && !socket; target = target->ai_next) {
+    auto candidate = std::make_unique<Socket>(target->ai_family);
+    result.error.clear();
+    if (SendTo(*candidate, *target, request, result.error)) socket = std::move(candidate);
+  }
+  if (!socket) return result;
+  result.error = AwaitReply(socket->fd(), timeoutMilliseconds);
   if (!result.error.empty()) return result;
   ssize_t got;
   do {
-    got = recv(socket.fd(), reply.data(), reply.size(), 0);
+    got = recv(socket->fd(), reply.data(), reply.size(), 0);
   } while (got < 0 && errno == EINTR);
   if (got < 0) return {0, SystemError("receive")};
   result.received = static_cast<std::size_t>(got);

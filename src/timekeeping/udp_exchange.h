@@ -11,8 +11,8 @@ struct ExchangeResult {
   std::string error;         // empty on success
 };
 
-// Resolves ADDRESS (its first DNS answer, whatever the family), sends REQUEST to it over an
-// IPv4 UDP socket and receives one datagram into REPLY, waiting for it up to
-// TIMEOUTMILLISECONDS (0 or less: no limit). The socket is closed before returning.
+// Resolves ADDRESS, sends REQUEST over UDP to the first of its DNS answers (IPv4 or IPv6) that
+// takes it, and receives one datagram into REPLY, waiting for it up to TIMEOUTMILLISECONDS (0
+// or less: no limit). The socket is closed before returning.
 ExchangeResult ExchangeDatagram(const ServerAddress& address, std::span<const std::uint8_t> request,
                                 std::span<std::uint8_t> reply, int timeoutMilliseconds);

@@ -56,4 +56,14 @@ TEST(AdInformationText, StatusQueryTakesARecordMemberOfAnotherTypeAsAbsent) {
   EXPECT_EQ(StatusQueryText(cached), "False,True[]\n 【ECPM:0】\n " + record);
 }
 
+// An answer nested without bound is read as no answer, not copied until the stack runs out.
+TEST(AdInformationText, StatusQueryTakesARecordNestedWithoutBoundAsNone) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string record = R"({"adunit_id":)" + deep + "}";
+  const std::string cached = nlohmann::json{{"isReady", true}, {"adInfo", record}}.dump();
+  EXPECT_EQ(StatusQueryText(cached), "False,True[]\n 【ECPM:0】\n " + record);
+  const std::string status = R"({"adInfo":)" + deep + "}";
+  EXPECT_EQ(StatusQueryText(status), "False,True[No AdInfo] \n" + status);
+}
+
 }  // namespace

@@ -8,7 +8,6 @@
 #include "ad_showcase_config.h"
 #include "ad_showcase_scene.h"
 #include "app_test_support.h"
-#include "mediation/ad_config.h"
 
 namespace {
 
@@ -199,14 +198,6 @@ struct ConfigChoice {
   bool option;           // --ad-config names another file
   const char* rewarded;  // the rewarded placement the game then loads; null: the shipped one
 };
-
-std::string ShippedRewardedPlacement() {
-  mediation::AdConfig shipped;
-  std::string problem;
-  EXPECT_TRUE(mediation::LoadAdConfig(HB_BIN_DIR "/../share/hoverbirds/ads.json", shipped, problem))
-      << problem;
-  return shipped.placements.rewardedDefault;
-}
 
 void PrintTo(const ConfigChoice& c, std::ostream* os) { *os << c.name; }
 

@@ -16,6 +16,7 @@
 
 #include "app/runner/builtin_commands.h"
 #include "app/runner/run_game.h"
+#include "mediation/ad_config.h"
 
 extern char** environ;
 
@@ -115,6 +116,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   sigemptyset(&quitSignals);
   sigaddset(&quitSignals, SIGINT);
   sigaddset(&quitSignals, SIGTERM);
+  sigaddset(&quitSignals, SIGHUP);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &quitSignals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -170,3 +172,11 @@ namespace {
 // Scripts parsed by the tests know the commands every run knows.
 const bool builtinsRegistered = (RegisterBuiltinCommands(), true);
 }  // namespace
+
+std::string ShippedRewardedPlacement() {
+  mediation::AdConfig shipped;
+  std::string problem;
+  EXPECT_TRUE(mediation::LoadAdConfig(HB_BIN_DIR "/../share/hoverbirds/ads.json", shipped, problem))
+      << problem;
+  return shipped.placements.rewardedDefault;
+}

@@ -44,3 +44,6 @@ class ChildProcess {
 // Runs HB_BIN_DIR/PROGRAM with ARGS to its end.
 RunResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                      const std::string& dir);
+
+// The default rewarded placement of the configuration that ships beside the executables.
+std::string ShippedRewardedPlacement();

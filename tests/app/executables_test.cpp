@@ -69,6 +69,6 @@ TEST_P(QuitSignal, EndsTheRunCleanly) {
   EXPECT_LT(dump["realtime"].get<double>(), 1e9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT, SIGHUP));
 
 }  // namespace

@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 focus", 1, "focus: expected out or in"},
                     BadLine{"1 pause now", 1, "pause: expected 0 arguments"},
                     BadLine{"1 clock +1h", 1, "'+1h' is not a number"},
+                    BadLine{"1 clock -9.3e9", 1, "clock: a jump of '-9.3e9' seconds is out of"},
+                    BadLine{"1 tap 1 16777217", 1, "pixel '16777217' is out of range"},
+                    BadLine{"1 up -16777217 1", 1, "pixel '-16777217' is out of range"},
+                    BadLine{"1 type NameField ok\x80", 1, "type: the text is not UTF-8"},
+                    BadLine{"1 type NameField \xed\xa0\x80", 1, "not UTF-8"},  // a surrogate
                     BadLine{"1 dump", 1, "dump"},
                     BadLine{"1 quit # fine\n2 quit please", 2, "quit"},
                     BadLine{"1 ad", 1, "ad: expected close, click, fill on|off or playfail"},

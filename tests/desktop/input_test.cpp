@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/sdl/finger_pointers.h"
@@ -200,5 +201,31 @@ TEST_F(SdlInputTest, TypingGoesIntoTheFocusedFieldAndDigitsDoNotTap) {
   EXPECT_EQ(events[0].key, engine::Key::Return);
   for (const InputEvent& event : events) UiEvents::Route(event, scene);
   EXPECT_EQ(ended, "b1f广");
+  scene.Clear();
+}
+
+// Text the platform hands over that is not UTF-8 never reaches the field (nor the store, nor a
+// dump): an error line says it was dropped.
+TEST_F(SdlInputTest, PlatformTextThatIsNotUtf8IsDroppedWithAnErrorLine) {
+  Scene scene;
+  scene.BeginBuild("t");
+  GameObject& o = scene.Create("field");
+  o.AddComponent<UiRect>();
+  InputField& field = o.AddComponent<InputField>();
+  scene.EndBuild();
+  field.ActivateInputField();
+  std::vector<std::string> lines;
+  int listener = engine::Log::AddListener([&](const std::string& l) { lines.push_back(l); });
+  engine::Log::SetQuiet(true);
+  for (const char* text : {"b1", "\xff", "\xc3", "\xe0\x80\xaf", "\xf5\x80\x80\x80", "2"}) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, text);
+    input.Handle(e);
+  }
+  engine::Log::SetQuiet(false);
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(field.text, "b12");
+  EXPECT_EQ(lines, std::vector<std::string>(4, "error: typed text dropped: it is not UTF-8"));
   scene.Clear();
 }

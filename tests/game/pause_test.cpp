@@ -323,8 +323,9 @@ TEST_F(PauseReplayTest, AGameWithPausesReplaysExactlyAndItsReplayTakesNoPause) {
 }
 
 // The continue comes as the video's close does, through the main thread's queue, and holds the
-// game until the tap; the replay goes on at once, and to the same points.
-TEST_F(PauseReplayTest, AGameWithAHeldContinueReplaysToTheSamePoints) {
+// game until the tap; the replay goes on at once, to the same points and the same field (the
+// game over's standing pieces taken again as they were).
+TEST_F(PauseReplayTest, AGameWithAHeldContinueReplaysExactly) {
   RunATwoBirdGame();
   RunToGameOver(1);
   const Played played = PlayOn(
@@ -338,6 +339,7 @@ TEST_F(PauseReplayTest, AGameWithAHeldContinueReplaysToTheSamePoints) {
       1);
   Replay(played.recording, 2);
   EXPECT_EQ(gm().playerScores, played.scores);
+  EXPECT_EQ(Field(scene()), played.field);
 }
 
 }  // namespace

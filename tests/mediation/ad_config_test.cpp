@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "frequencyCaps.b0000000000004.seconds"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(AdConfigFile, AMissingFileOrTextThatIsNotJsonIsOneLineNamingTheFile) {
+TEST_F(AdConfigFile, AMissingFileTextThatIsNotJsonOrNestingWithoutEndIsOneLineNamingTheFile) {
   AdConfig out;
   std::string problem;
   const std::string missing = (dir_ / "none.json").string();
@@ -197,6 +197,11 @@ TEST_F(AdConfigFile, AMissingFileOrTextThatIsNotJsonIsOneLineNamingTheFile) {
   EXPECT_NE(problem.find(garbled), std::string::npos) << problem;
   EXPECT_NE(problem.find("not JSON"), std::string::npos) << problem;
   EXPECT_EQ(problem.find(kKey), std::string::npos) << problem;
+  const std::string deep =
+      Write("{\"sources\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+            "deep.json");
+  EXPECT_FALSE(LoadAdConfig(deep, out, problem));
+  EXPECT_EQ(problem, "ad configuration " + deep + ": nested deeper than 64 levels");
 }
 
 TEST_F(AdConfigFile, TheShippedConfigurationSitsBesideTheExecutablesAndReads) {
@@ -224,14 +229,16 @@ class ScopedVariable {
 
 TEST_F(AdConfigFile, TheOptionBeatsTheUsersFileWhichBeatsTheShippedOne) {
   ScopedVariable xdg("XDG_CONFIG_HOME", (dir_ / "xdg").string());
-  const std::string shipped = FindAdConfigPath("");
+  std::string refused;
+  const std::string shipped = FindAdConfigPath("", refused);
   EXPECT_EQ(fs::path(shipped).filename(), "ads.json");
   EXPECT_EQ(fs::path(shipped).parent_path().filename(), "hoverbirds");
   EXPECT_EQ(fs::path(shipped).parent_path().parent_path().filename(), "share");
 
   const std::string user = Write("{}", "xdg/hoverbirds/ads.json");
-  EXPECT_EQ(FindAdConfigPath(""), user);
-  EXPECT_EQ(FindAdConfigPath("/elsewhere/ads.json"), "/elsewhere/ads.json");
+  EXPECT_EQ(FindAdConfigPath("", refused), user);
+  EXPECT_EQ(FindAdConfigPath("/elsewhere/ads.json", refused), "/elsewhere/ads.json");
+  EXPECT_EQ(refused, "");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 std::string ChronyServer::Binary() { return access(HB_CHRONYD, X_OK) == 0 ? HB_CHRONYD : ""; }
 
-ChronyServer::ChronyServer() {
+ChronyServer::ChronyServer(Family family) : family_(family) {
   std::string pattern = (fs::temp_directory_path() / "hb-chrony-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     problem_ = "cannot make a temporary directory";
@@ -55,13 +55,16 @@ ChronyServer::~ChronyServer() {
   if (!dir_.empty()) fs::remove_all(dir_, ignored);
 }
 
-std::string ChronyServer::Entry() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string ChronyServer::Entry() const {
+  return (family_ == Family::IPv4 ? "127.0.0.1:" : "[::1]:") + std::to_string(port_);
+}
 
 void ChronyServer::WriteConfig() const {
   std::ofstream conf(dir_ / "chrony.conf");
+  const char* loopback = family_ == Family::IPv4 ? "127.0.0.1" : "::1";
   conf << "local stratum 1\n"
-       << "allow 127.0.0.1\n"
-       << "bindaddress 127.0.0.1\n"
+       << "allow " << loopback << "\n"
+       << "bindaddress " << loopback << "\n"
        << "bindcmdaddress /\n"  // no command socket
        << "cmdport 0\n"
        << "port " << port_ << "\n"
@@ -72,8 +75,9 @@ void ChronyServer::WriteConfig() const {
 bool ChronyServer::Spawn() {
   const std::string binary = Binary(), conf = (dir_ / "chrony.conf").string();
   const std::string output = (dir_ / "chronyd.out").string();
-  // -4: IPv4 only, -x: never touch the system clock, -d: stay in the foreground.
-  std::vector<std::string> args = {binary, "-4", "-x", "-d", "-f", conf};
+  // -4/-6: that family only, -x: never touch the system clock, -d: stay in the foreground.
+  std::vector<std::string> args = {binary, family_ == Family::IPv4 ? "-4" : "-6", "-x", "-d",
+                                   "-f", conf};
   // As root it drops its rights to nobody (the package's own user is not there: the package is
   // unpacked, not installed); otherwise it must be told not to expect root.
   if (geteuid() == 0) {
@@ -109,8 +113,7 @@ bool ChronyServer::AwaitFirstAnswer() {
       problem_ = "chronyd exited at once:\n" + Output();
       return false;
     }
-    ExchangeResult r =
-        ExchangeDatagram({"127.0.0.1", static_cast<std::uint16_t>(port_)}, request, reply, 200);
+    ExchangeResult r = ExchangeDatagram(ParseServerEntry(Entry(), 123), request, reply, 200);
     if (r.error.empty() && r.received == 48) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

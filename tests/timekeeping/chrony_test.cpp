@@ -10,7 +10,7 @@
 
 namespace {
 
-class ChronyTest : public TimeTest {
+class ChronyTest : public TimeTest, public ::testing::WithParamInterface<ChronyServer::Family> {
  protected:
   // Seconds between a pool's answer (local time, here UTC) and the system clock right after.
   static double OffsetFromSystemClock(const engine::LocalDateTime& answer) {
@@ -19,10 +19,10 @@ class ChronyTest : public TimeTest {
   }
 };
 
-TEST_F(ChronyTest, BothPoolsReadTheTimeOfARealServer) {
+TEST_P(ChronyTest, BothPoolsReadTheTimeOfARealServer) {
   ASSERT_NE(ChronyServer::Binary(), "")
       << HB_CHRONYD << " is missing: scripts/setup test unpacks it";
-  ChronyServer chrony;
+  ChronyServer chrony(GetParam());
   ASSERT_EQ(chrony.Problem(), "");
   engine::WallClock::UseSystem();
   UseServers({chrony.Entry()});
@@ -33,5 +33,11 @@ TEST_F(ChronyTest, BothPoolsReadTheTimeOfARealServer) {
   ASSERT_EQ(lines.size(), 2u);
   for (const auto& line : lines) EXPECT_EQ(line.rfind("获取网络时间：", 0), 0u) << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Loopback, ChronyTest,
+                         ::testing::Values(ChronyServer::Family::IPv4, ChronyServer::Family::IPv6),
+                         [](const auto& info) {
+                           return info.param == ChronyServer::Family::IPv4 ? "IPv4" : "IPv6";
+                         });
 
 }  // namespace

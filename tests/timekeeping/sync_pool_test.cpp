@@ -105,11 +105,13 @@ TEST_F(SyncPoolTest, FailedQueryIsLoggedAndTheNextEntryAnswers) {
   }
 }
 
-TEST_F(SyncPoolTest, IPv6AddressFailsOnTheIPv4Socket) {
+// An IPv6 address is asked over IPv6: the request goes out, and only the reply fails (nobody
+// serves port 123 on ::1).
+TEST_F(SyncPoolTest, AnIPv6AddressIsAskedOverIPv6) {
   FakeNtpServer good({kMarch19, 0});
   UseServers({"::1", good.Entry()});
   EXPECT_EQ(Text(SaveTime::GetNetworkTimePool()), "2024-03-19 07:49:04.000");
-  EXPECT_THAT(log->Lines()[0], StartsWith("获取网络时间失败: connect: "));
+  EXPECT_THAT(log->Lines()[0], StartsWith("获取网络时间失败: receive"));
 }
 
 TEST_F(SyncPoolTest, SilentServerTimesOutThenTheNextEntryAnswers) {

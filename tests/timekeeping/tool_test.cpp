@@ -6,11 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "timekeeping/chrony_server.h"
 #include "timekeeping/fake_ntp_server.h"
 #include "timekeeping/time_test_support.h"
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -67,6 +69,8 @@ TEST_F(TimeToolTest, BadArgumentsGiveOneLineAndExitCode2) {
       {"save"},
       {"save", "soon"},
       {"save", "inf"},
+      {"save", "1e30"},  // more than a stamp's countdown can hold
+      {"save", "-2147483648"},
       {"left", "extra"},
       {"left", "--prefs"},
       {"left", "--bogus"},
@@ -108,9 +112,19 @@ TEST_F(TimeToolTest, SaveThenLeftCountDownInTheGivenStore) {
   EXPECT_LE(seconds, 90.0f);
 }
 
+TEST_F(TimeToolTest, SaveTakesTheLongestDelayACountdownHolds) {
+  ASSERT_EQ(Run({"save", "2147483647", "--prefs", Prefs()}).exitCode, 0);
+  ToolRun left = Run({"left", "--prefs", Prefs()});
+  ASSERT_EQ(left.exitCode, 0) << left.err;
+  EXPECT_GT(std::stod(left.out), 2147483000.0);
+}
+
 TEST_F(TimeToolTest, LeftOnlyReadsEvenAFileItCannotUse) {
-  for (const char* text : {"{not json", R"({"SavedTime": 20240319075034, "bestScore": 9})"}) {
-    SCOPED_TRACE(text);
+  const std::string deep = "{\"a\": " + std::string(50000, '[') + std::string(50000, ']') + "}";
+  for (const std::string& text :
+       {std::string("{not json"), std::string(R"({"SavedTime": 20240319075034, "bestScore": 9})"),
+        deep}) {
+    SCOPED_TRACE(text.substr(0, 60));
     std::ofstream(Prefs()) << text;
     ToolRun left = Run({"left", "--prefs", Prefs()});
     EXPECT_EQ(left.exitCode, 0);
@@ -146,6 +160,24 @@ TEST_F(TimeToolTest, NetPrintsThePoolTimeInBothModes) {
     } else {
       EXPECT_THAT(run.err, StartsWith("获取网络时间失败: "));
     }
+  }
+}
+
+// A real server on the IPv6 loopback, named as [::1]:PORT, answers both modes of the tool.
+TEST_F(TimeToolTest, NetAsksAServerOverIpv6) {
+  ASSERT_NE(ChronyServer::Binary(), "")
+      << HB_CHRONYD << " is missing: scripts/setup test unpacks it";
+  ChronyServer chrony(ChronyServer::Family::IPv6);
+  ASSERT_EQ(chrony.Problem(), "");
+  ASSERT_EQ(chrony.Entry().rfind("[::1]:", 0), 0u);
+  UseServers({chrony.Entry()});
+  for (const char* mode : {"", "--async"}) {
+    SCOPED_TRACE(mode);
+    ToolRun run =
+        Run(*mode ? std::vector<std::string>{"net", mode} : std::vector<std::string>{"net"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.err, StartsWith("获取网络时间："));
+    EXPECT_THAT(run.err, Not(HasSubstr("失败")));
   }
 }
 

@@ -14,6 +14,7 @@ void DesktopVoice::AllowMicrophone(bool allowed) {
   allowed_ = allowed;
   if (!allowed) microphone_.reset();
   tried_ = false;
+  if (allowed && listening_) Listen(true);  // voice play began before the window allowed it
 }
 
 void DesktopVoice::Listen(bool on) {

@@ -34,9 +34,6 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   std::string fontProblem;
   if (!renderer_->OpenFont(fontProblem)) startLines_.push_back("no text: " + fontProblem);
   ads_ = std::make_unique<WindowAds>(*renderer_);
-#ifndef __EMSCRIPTEN__  // a page opens its sound in Pump
-  soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);  // video is up first
-#endif
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
   input_->SetEscapePauses(escapePauses_);
@@ -48,7 +45,12 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   }
   input_->OnFocus([](bool focus) { engine::Engine::Current().Focus(focus); });
   input_->OnPause([](bool paused) { engine::Engine::Current().Pause(paused); });
-  DesktopVoice::Instance().AllowMicrophone(true);
+  // SDL's set-up (its subsystems, its hints) is for one thread at a time: the sound device
+  // opens last, once the rest is up, and the microphone only after it. A page opens its sound
+  // in Pump.
+#ifndef __EMSCRIPTEN__
+  soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);
+#endif
   openWindow = this;
   return true;
 }
@@ -66,6 +68,7 @@ void DesktopWindow::TakeSoundWhenReady() {
   soundReady_ = false;  // taken once
   if (soundOpening_) SDL_WaitThread(soundOpening_, nullptr);
   soundOpening_ = nullptr;
+  DesktopVoice::Instance().AllowMicrophone(true);
   if (!sound_.mixer) {
     engine::Log::Info("no audio device (" + sound_.problem + "): playing on without sound");
     return;

@@ -15,9 +15,9 @@
 struct SDL_Thread;
 
 // The SDL2 window backend of the game: window and renderer, mixer, input devices. The sound
-// device opens beside the first frames (finding it can take a good part of a second) and plays
-// from the frame it is ready. Without a sound device (or a font) one log line says so and the
-// game goes on without.
+// device opens beside the first frames (finding it can take a good part of a second), once the
+// rest of SDL is set up, and plays from the frame it is ready; the microphone opens only after
+// it. Without a sound device (or a font) one log line says so and the game goes on without.
 class DesktopWindow : public WindowBackend {
  public:
   using PlayerCount = std::function<int()>;

@@ -1,5 +1,7 @@
 #include "app/runner/builtin_commands.h"
 
+#include <cmath>
+
 #include "app/runner/ad_commands.h"
 #include "app/runner/run_options.h"
 #include "app/runner/screen_point.h"
@@ -7,6 +9,7 @@
 #include "app/runner/window_backend.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8_text.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/script/script_commands.h"
@@ -19,6 +22,9 @@ using Kind = engine::InputEvent::Kind;
 using SC = ScriptCommands;
 
 constexpr long long kLastPointer = 9;  // ten fingers
+// Pixel coordinates of a pointer: within this either way, where a float holds every whole
+// pixel, far beyond any screen.
+constexpr double kFarthestPixel = 16777216;
 
 engine::Vector2 PointOf(const ScriptCommand& c) {
   return {static_cast<float>(*ParseFiniteNumber(c.args[0])),
@@ -35,7 +41,11 @@ std::string CheckPointerArgs(const ScriptCommand& c) {
     return "expected 2 or 3 arguments, got " + std::to_string(c.args.size());
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    if (!ParseFiniteNumber(c.args[i])) return "'" + c.args[i] + "' is not a number";
+    const std::optional<double> pixel = ParseFiniteNumber(c.args[i]);
+    if (!pixel) return "'" + c.args[i] + "' is not a number";
+    if (std::abs(*pixel) > kFarthestPixel) {
+      return "pixel '" + c.args[i] + "' is out of range (-16777216 to 16777216)";
+    }
   }
   if (c.args.size() == 2) return {};
   const std::optional<long long> pointer = ParseInteger(c.args[2]);
@@ -66,6 +76,27 @@ void Click(const ScriptCommand& c, ScriptContext& ctx) {
   }
 }
 
+// "NAME TEXT...": the text may be empty, and must be UTF-8, as the platform's typed text is.
+std::string CheckType(const ScriptCommand& c) {
+  if (std::string why = SC::AtLeastWords(1)(c); !why.empty()) return why;
+  return engine::IsUtf8(c.TextAfter(1)) ? std::string() : "the text is not UTF-8";
+}
+
+// "+S" or "-S": a jump the device clock can take.
+std::string CheckClockJump(const ScriptCommand& c) {
+  if (std::string why = SC::Numbers(1)(c); !why.empty()) return why;
+  if (std::abs(*ParseFiniteNumber(c.args[0])) <= engine::kLongestClockJump) return {};
+  return "a jump of '" + c.args[0] + "' seconds is out of range (at most 9.2e9 either way)";
+}
+
+void ShiftClock(const ScriptCommand& c, ScriptContext& ctx) {
+  if (!engine::WallClock::Shift(*ParseFiniteNumber(c.args[0]))) {
+    ctx.Fail(c, "the device clock would leave the years " +
+                    std::to_string(engine::kFirstClockYear) + " to " +
+                    std::to_string(engine::kLastClockYear) + "; it stays where it is");
+  }
+}
+
 void Type(const ScriptCommand& c, ScriptContext& ctx) {
   engine::GameObject* object = NamedObject(c, ctx);
   if (!object) return;
@@ -93,7 +124,7 @@ void RegisterPointerCommands() {
                 SC::Words(1), Click});
   SC::Register({"type", "type NAME TEXT...",
                 "TEXT becomes the text of the text input NAME and its edit ends",
-                SC::AtLeastWords(1), Type});
+                CheckType, Type});
   SC::Register({"key", "key back", "the back key goes down, and up a frame later",
                 SC::OneOf({"back"}), [](auto&, auto& ctx) {
                   engine::Input::Push({Kind::KeyDown, 0, {}, engine::Key::Escape});
@@ -127,8 +158,8 @@ void RegisterApplicationCommands() {
                 [](auto&, auto& ctx) { ctx.engine().Pause(true); }});
   SC::Register({"resume", "resume", "the application resumes", SC::Words(0),
                 [](auto&, auto& ctx) { ctx.engine().Pause(false); }});
-  SC::Register({"clock", "clock +S|-S", "the device wall clock jumps by S seconds", SC::Numbers(1),
-                [](auto& c, auto&) { engine::WallClock::Shift(*ParseFiniteNumber(c.args[0])); }});
+  SC::Register({"clock", "clock +S|-S", "the device wall clock jumps by S seconds",
+                CheckClockJump, ShiftClock});
   SC::Register({"dump", "dump PATH", "write a state dump to PATH now", SC::AtLeastWords(1), Dump});
   SC::Register({"quit", "quit", "quit the application, as the platform would", SC::Words(0),
                 [](auto&, auto&) { engine::Application::Quit(); }});

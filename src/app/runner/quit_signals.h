@@ -1,6 +1,6 @@
 #pragma once
 
-// SIGINT and SIGTERM end a run cleanly: while a QuitSignals object lives, they only raise a
+// SIGINT, SIGTERM and SIGHUP end a run cleanly: while a QuitSignals object lives, they only raise a
 // flag that the frame loop reads after each frame. The former handlers come back after it.
 class QuitSignals {
  public:

@@ -15,9 +15,10 @@ mediation::LocalSdk* current = nullptr;
 
 std::unique_ptr<mediation::LocalSdk> MakeSdk(const RunOptions& options) {
   mediation::AdConfig config;
-  std::string problem;
-  if (!mediation::LoadAdConfig(mediation::FindAdConfigPath(options.adConfigPath), config,
-                               problem)) {
+  std::string refused, problem;
+  const std::string path = mediation::FindAdConfigPath(options.adConfigPath, refused);
+  if (!refused.empty()) engine::Log::Error(refused);
+  if (!mediation::LoadAdConfig(path, config, problem)) {
     engine::Log::Error(problem + " (ads are off)");
     return std::make_unique<mediation::LocalSdk>();
   }

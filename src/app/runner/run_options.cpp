@@ -41,17 +41,12 @@ std::string ReadSeed(const std::string& value, RunOptions& out) {
   return {};
 }
 
-// The device clock counts nanoseconds in 64 bits, about 1677-09-21 to 2262-04-11; whole
-// years inside that, with room for any time zone and a long run.
-constexpr int kFirstClockYear = 1678;
-constexpr int kLastClockYear = 2261;
-
 std::string ReadClock(const std::string& value, RunOptions& out) {
   out.clock = engine::ParseIsoLocal(value);
   if (!out.clock) return "expected a local time YYYY-MM-DDTHH:MM:SS[.fff], got '" + value + "'";
-  if (out.clock->year < kFirstClockYear || out.clock->year > kLastClockYear) {
-    return "the device clock holds the years " + std::to_string(kFirstClockYear) + " to " +
-           std::to_string(kLastClockYear) + ", got '" + value + "'";
+  if (out.clock->year < engine::kFirstClockYear || out.clock->year > engine::kLastClockYear) {
+    return "the device clock holds the years " + std::to_string(engine::kFirstClockYear) +
+           " to " + std::to_string(engine::kLastClockYear) + ", got '" + value + "'";
   }
   return {};
 }

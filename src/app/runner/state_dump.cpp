@@ -148,5 +148,9 @@ json StateDump(const engine::Scene& scene) {
 }
 
 bool WriteStateDump(const engine::Scene& scene, const std::string& path, std::string& problem) {
-  return engine::WriteFileAtomically(path, StateDump(scene).dump(2) + "\n", problem);
+  // Text that is not UTF-8 (an object's name, a label's text) is written with replacement
+  // characters: the dump stays JSON.
+  const std::string text =
+      StateDump(scene).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  return engine::WriteFileAtomically(path, text, problem);
 }

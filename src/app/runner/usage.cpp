@@ -44,9 +44,9 @@ at or after its time. Commands:
 
 constexpr const char* kEnd = R"(
 exit status: 0 after a clean quit (the script's quit, the end of --seconds, the
-application's own quit, SIGINT or SIGTERM; the preferences are saved), 2 for a bad option
-or script line (nothing is written), 1 when the preferences or the final dump cannot be
-written.
+application's own quit, SIGINT, SIGTERM or SIGHUP; the preferences are saved), 2 for a bad
+option or script line (nothing is written), 1 when the preferences or the final dump cannot
+be written.
 A windowed run needs a display: without one, run with --headless, or under xvfb-run.
 )";
 

@@ -2,13 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 
 const char* const kTimeToolUsage =
     "usage: hoverbirds-time COMMAND [OPTIONS]\n"
     "  net [--async]              the time from the NTP server pool\n"
-    "                             (HOVERBIRDS_NTP_SERVERS: comma-separated HOST[:PORT] list)\n"
-    "  save SECONDS [--prefs P]   store the moment SECONDS from now\n"
+    "                             (HOVERBIRDS_NTP_SERVERS: comma-separated HOST[:PORT] or\n"
+    "                             [IPV6]:PORT list)\n"
+    "  save SECONDS [--prefs P]   store the moment SECONDS from now (at most 2147483647\n"
+    "                             either way)\n"
     "  left [--prefs P]           seconds left until the stored moment\n"
     "  format SECONDS             SECONDS as hours:minutes:seconds\n"
     "Log lines go to standard error.\n";
@@ -40,11 +43,21 @@ bool ParseWhole(const std::string& text, Number& value) {
   return error == std::errc() && end == last && !text.empty();
 }
 
+// The longest delay a stamp is saved for, either way: what the countdown can show.
+constexpr double kLongestDelay = std::numeric_limits<std::int32_t>::max();
+
 void ParseOperand(const std::string& command, const std::string& text, TimeToolArgs& parsed) {
   if (parsed.command == Command::Save) {
-    if (!ParseWhole(text, parsed.seconds) || !std::isfinite(parsed.seconds)) {
+    double seconds = 0;
+    if (!ParseWhole(text, seconds) || !std::isfinite(seconds)) {
       throw UsageError(command + ": SECONDS must be a number, not '" + text + "'");
     }
+    if (std::abs(seconds) > kLongestDelay) {
+      throw UsageError(command + ": a delay of " + text +
+                       " seconds is out of range (at most 2147483647 either way, about 68 "
+                       "years)");
+    }
+    parsed.seconds = static_cast<float>(seconds);
   } else if (!ParseWhole(text, parsed.value)) {
     throw UsageError(command + ": SECONDS must be a signed 32-bit integer, not '" + text + "'");
   }

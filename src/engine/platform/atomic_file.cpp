@@ -52,10 +52,12 @@ bool SyncFolder(const std::string& folder) {
 }
 
 // Writes TEXT into a new file TEMP, flushed to disk, with the MODE of the file it replaces
-// (none: a new file's default); false with errno set.
-bool WriteTemporary(const std::string& temp, const std::string& text, std::optional<mode_t> mode) {
+// (none: NEWFILEMODE less the umask); false with errno set.
+bool WriteTemporary(const std::string& temp, const std::string& text, std::optional<mode_t> mode,
+                    mode_t newFileMode) {
   ::unlink(temp.c_str());  // ours by name: a leftover of a killed process with our pid
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd =
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newFileMode);
   if (fd < 0) return false;
   bool ok = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, text) && ::fsync(fd) == 0;
   int savedErrno = errno;
@@ -108,7 +110,8 @@ std::string NonRegularKind(const std::string& path) {
   return "not a regular file";
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& problem) {
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& problem,
+                         mode_t newFileMode) {
   std::string target = FollowLinks(path, problem);
   if (target.empty()) return false;
   if (std::string kind = NonRegularKind(target); !kind.empty()) {
@@ -119,7 +122,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   std::optional<mode_t> mode;
   if (::stat(target.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
   std::string temp = target + kTemporaryMark + std::to_string(::getpid());
-  bool ok = WriteTemporary(temp, text, mode);
+  bool ok = WriteTemporary(temp, text, mode, newFileMode);
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
     ok = false;
     int savedErrno = errno;

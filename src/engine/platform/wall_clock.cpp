@@ -1,5 +1,6 @@
 #include "engine/platform/wall_clock.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -54,6 +55,12 @@ std::pair<std::time_t, int> Split(SystemTime instant) {
     secs -= 1;
   }
   return {static_cast<std::time_t>(secs), static_cast<int>(rest)};
+}
+
+// Seconds since the epoch at the start of YEAR (UTC).
+double EdgeOfClock(int year) {
+  const std::chrono::sys_days start{std::chrono::year(year) / 1 / 1};
+  return std::chrono::duration<double>(start.time_since_epoch()).count();
 }
 
 }  // namespace
@@ -155,10 +162,17 @@ void WallClock::Advance(double seconds) {
   if (s.simulated) s.simulatedNow += duration_cast<SystemTime::duration>(SecondsToMicros(seconds));
 }
 
-void WallClock::Shift(double seconds) {
+bool WallClock::Shift(double seconds) {
   ClockState& s = State();
   std::lock_guard lock(s.mutex);
+  SystemTime base = s.simulated ? s.simulatedNow : std::chrono::system_clock::now();
+  const double now = std::chrono::duration<double>(base.time_since_epoch() + s.offset).count();
+  if (!(std::abs(seconds) <= kLongestClockJump) || now + seconds < EdgeOfClock(kFirstClockYear) ||
+      now + seconds >= EdgeOfClock(kLastClockYear + 1)) {
+    return false;
+  }
   s.offset += SecondsToMicros(seconds);
+  return true;
 }
 
 }  // namespace engine

@@ -28,6 +28,13 @@ SystemTime FromUtcCalendar(const LocalDateTime& utc);
 // Parses "YYYY-MM-DDTHH:MM:SS[.fff]"; nothing for any other text or an impossible date.
 std::optional<LocalDateTime> ParseIsoLocal(const std::string& text);
 
+// The years the device clock holds: it counts nanoseconds in 64 bits, about 1677-09-21 to
+// 2262-04-11; whole years inside that, with room for any time zone and a long run.
+constexpr int kFirstClockYear = 1678;
+constexpr int kLastClockYear = 2261;
+// The largest jump of the device clock: more than this cannot be held as nanoseconds.
+constexpr double kLongestClockJump = 9.2e9;  // seconds, about 291 years
+
 // The device's wall clock: the system clock, or a simulated clock that starts at a given
 // moment and advances only when told; either way shifted by an adjustable offset.
 class WallClock {
@@ -39,7 +46,9 @@ class WallClock {
   static void UseSimulated(SystemTime start);
   static bool IsSimulated();
   static void Advance(double seconds);  // simulated clock only
-  static void Shift(double seconds);    // moves the device clock by SECONDS (either mode)
+  // Moves the device clock by SECONDS (either mode); false, and the clock unmoved, when that
+  // would take it outside the years it holds.
+  static bool Shift(double seconds);
 };
 
 }  // namespace engine

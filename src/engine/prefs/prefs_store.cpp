@@ -2,26 +2,31 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <mutex>
-#include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/prefs/prefs_file.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Json = nlohmann::json;
+using prefs_file::Json;
 
 struct Store {
   std::recursive_mutex mutex;
   std::map<std::string, Prefs::Value> entries;
   // Entries of the file that the store cannot hold, written back as they were.
   std::map<std::string, Json> foreign;
+  // Keys set or deleted since the file was last read or written: a save writes these over
+  // what the file holds by then, and keeps the other writers' entries.
+  std::set<std::string> changed;
+  bool cleared = false;  // DeleteAll since then: the file's other entries go too
   std::string path;
   bool readOnly = false;
 };
@@ -29,20 +34,6 @@ struct Store {
 Store& TheStore() {
   static Store store;
   return store;
-}
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open");
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  if (in.bad()) throw std::runtime_error("cannot read");
-  return text;
-}
-
-Json ParseObject(const std::string& path) {
-  Json doc = Json::parse(ReadWhole(path));
-  if (!doc.is_object()) throw std::runtime_error("not an object");
-  return doc;
 }
 
 // Why VALUE cannot be an entry of the store; empty when it can.
@@ -59,13 +50,21 @@ std::string Unfit(const Json& value) {
          ", neither an integer nor a string";
 }
 
-void Load(Store& s, const Json& doc) {
+// The store takes the entries of DOC, and is then in step with the file. REPORT: an error
+// line for each entry it cannot hold (once, when the file is opened).
+void Load(Store& s, const Json& doc, bool report) {
+  s.entries.clear();
+  s.foreign.clear();
+  s.changed.clear();
+  s.cleared = false;
   for (auto& [key, value] : doc.items()) {
     if (std::string why = Unfit(value); !why.empty()) {
       // The key quoted as JSON: whatever it holds, it stays on one line.
       std::string quoted = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
-      Log::Error("preferences entry " + quoted + " " + why +
-                 "; read as absent and kept in the file as it is");
+      if (report) {
+        Log::Error("preferences entry " + quoted + " " + why +
+                   "; read as absent and kept in the file as it is");
+      }
       s.foreign[key] = value;
     } else if (value.is_string()) {
       s.entries[key] = value.get<std::string>();
@@ -75,27 +74,54 @@ void Load(Store& s, const Json& doc) {
   }
 }
 
-std::string AsideName(const std::string& path) {
-  for (int i = 1;; ++i) {
-    std::string candidate = path + ".unreadable-" + std::to_string(i);
-    if (!fs::exists(candidate)) return candidate;
-  }
+void Change(Store& s, const std::string& key) {
+  s.foreign.erase(key);
+  s.changed.insert(key);
 }
 
-void SetAside(const Store& s, const std::string& why) {
+// Logs that the file at the store's path is unreadable, and sets it aside unless read-only;
+// WHAT_NOW ends the line.
+void SetAside(const Store& s, const std::string& why, const std::string& whatNow) {
   std::string start = "preferences file " + s.path + " is unreadable (" + why + ")";
   if (s.readOnly) {
     Log::Error(start + "; left as it is, reading empty preferences");
     return;
   }
   // Behind a link, the target moves aside: the link stays and the next save refills it.
-  std::string ignored;
-  std::string target = FollowLinks(s.path, ignored);
-  if (target.empty()) target = s.path;
-  std::string aside = AsideName(target);
+  std::string aside = prefs_file::SetAside(s.path);
+  Log::Error(start + (aside.empty() ? "; it cannot be moved aside" : "; kept as " + aside) + ", " +
+             whatNow);
+}
+
+Json Ours(const Store& s) {
+  Json doc(s.foreign);
+  for (auto& [key, value] : s.entries) {
+    std::visit([&doc, &key = key](const auto& v) { doc[key] = v; }, value);
+  }
+  return doc;
+}
+
+// What a save writes to TARGET: the file as it is now with this process's changes over it;
+// all of this process's entries when the file is missing, unreadable or cleared here.
+Json Merged(const Store& s, const std::string& target) {
+  Json ours = Ours(s);
   std::error_code ec;
-  fs::rename(target, aside, ec);
-  Log::Error(start + "; kept as " + aside + ", starting with empty preferences");
+  if (s.cleared || !fs::exists(target, ec) || !NonRegularKind(target).empty()) return ours;
+  Json doc;
+  try {
+    doc = prefs_file::ReadObject(target);
+  } catch (const std::exception& e) {
+    SetAside(s, e.what(), "saving this run's preferences");
+    return ours;
+  }
+  for (const std::string& key : s.changed) {
+    if (ours.contains(key)) {
+      doc[key] = ours[key];
+    } else {
+      doc.erase(key);
+    }
+  }
+  return doc;
 }
 
 }  // namespace
@@ -128,21 +154,21 @@ void Prefs::SetInt(const std::string& key, int value) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.entries[key] = value;
-  s.foreign.erase(key);
+  Change(s, key);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.entries[key] = value;
-  s.foreign.erase(key);
+  Change(s, key);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.entries.erase(key);
-  s.foreign.erase(key);
+  Change(s, key);
 }
 
 void Prefs::DeleteAll() {
@@ -150,6 +176,8 @@ void Prefs::DeleteAll() {
   std::lock_guard lock(s.mutex);
   s.entries.clear();
   s.foreign.clear();
+  s.changed.clear();
+  s.cleared = true;
 }
 
 void Prefs::Open(const std::string& path, Access access) {
@@ -157,8 +185,7 @@ void Prefs::Open(const std::string& path, Access access) {
   std::lock_guard lock(s.mutex);
   s.path = path;
   s.readOnly = access == Access::ReadOnly;
-  s.entries.clear();
-  s.foreign.clear();
+  Load(s, Json::object(), false);
   if (path.empty()) return;
   if (!s.readOnly) RemoveStaleTemporaries(path);
   if (std::string kind = NonRegularKind(path); !kind.empty()) {
@@ -170,12 +197,12 @@ void Prefs::Open(const std::string& path, Access access) {
   if (!fs::exists(path, ec)) return;
   Json doc;
   try {
-    doc = ParseObject(path);
+    doc = prefs_file::ReadObject(path);
   } catch (const std::exception& e) {
-    SetAside(s, e.what());
+    SetAside(s, e.what(), "starting with empty preferences");
     return;
   }
-  Load(s, doc);
+  Load(s, doc, true);
 }
 
 bool Prefs::Save() {
@@ -186,20 +213,27 @@ bool Prefs::Save() {
     Log::Error("cannot save preferences: " + s.path + " was opened read-only");
     return false;
   }
-  Json doc(s.foreign);
-  for (auto& [key, value] : s.entries) {
-    std::visit([&doc, &key = key](const auto& v) { doc[key] = v; }, value);
-  }
-  // Text that is not UTF-8 is written with replacement characters: the file stays JSON.
-  std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
   std::error_code ec;
-  fs::path target(s.path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  fs::path wanted(s.path);
+  if (wanted.has_parent_path()) fs::create_directories(wanted.parent_path(), ec);
   std::string problem;
-  if (!WriteFileAtomically(s.path, text, problem)) {
+  const std::string target = FollowLinks(s.path, problem);
+  if (target.empty()) {
     Log::Error("cannot save preferences: " + problem);
     return false;
   }
+  // Other programs save the same file (the time tool beside the game): one at a time.
+  const fs::path folder = fs::path(target).parent_path();
+  FolderLock folderLock(folder.empty() ? "." : folder.string());
+  Json doc = Merged(s, target);
+  // Text that is not UTF-8 is written with replacement characters: the file stays JSON.
+  std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  // The store holds the user's id: a new file is the user's alone.
+  if (!WriteFileAtomically(s.path, text, problem, 0600)) {
+    Log::Error("cannot save preferences: " + problem);
+    return false;
+  }
+  Load(s, doc, false);
   return true;
 }
 

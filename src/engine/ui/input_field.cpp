@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/log.h"
+#include "engine/core/utf8_text.h"
 #include "engine/ui/ui_events.h"
 
 namespace engine {
@@ -16,7 +18,13 @@ void InputField::ActivateInputField() {
   if (isActiveAndEnabled()) UiEvents::SetFocus(this);
 }
 
-void InputField::InsertText(std::string_view utf8) { text.append(utf8); }
+void InputField::InsertText(std::string_view utf8) {
+  if (!IsUtf8(utf8)) {
+    Log::Error("typed text dropped: it is not UTF-8");
+    return;
+  }
+  text.append(utf8);
+}
 
 void InputField::DeleteBackward() {
   std::size_t end = text.size();

@@ -26,7 +26,7 @@ class InputField : public Cloneable<InputField> {
   bool isFocused() const;
   // Takes the focus if the field is live and interactable; a field that had it ends its edit.
   void ActivateInputField();
-  void InsertText(std::string_view utf8);
+  void InsertText(std::string_view utf8);  // text that is not UTF-8: an error line, dropped
   void DeleteBackward();  // the last character (a whole UTF-8 sequence)
   // Drops the focus, then calls onEndEdit with the text.
   void EndEdit();
