@@ -24,13 +24,19 @@ const phone = {
              isLandscape: false},
 };
 
-async function openPhone(browser, url) {
+// A new page of the phone at URL, once the game has drawn; SAFEAREA: the screen's insets (CSS
+// pixels) around the part a page may use, as on a phone with a notch.
+async function openPhone(browser, url, safeArea = null) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
   if (process.env.HB_WEB_CONSOLE) {
     page.on('console', (message) => console.log('page: ' + message.text()));
   }
   await page.emulate(phone);
+  if (safeArea) {  // for as long as the session lasts, the page's
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: safeArea});
+  }
   await page.goto(url);
   await firstFrame(page);
   return page;
@@ -148,6 +154,24 @@ async function checkWhole(page) {
         'the game draws across the screen, inside it: ' + JSON.stringify(state.viewport));
   const log = await page.evaluate(() => hbPage.log.join('\n'));
   check(!/no text/.test(log), 'the page\'s cut-down font opens');
+}
+
+// On a phone with a notch the canvas keeps to the safe area, still at the screen's density.
+async function checkSafeArea(browser, url) {
+  const page = await openPhone(browser, url, {top: 47, bottom: 34, left: 0, right: 0});
+  await sleep(200);
+  const geometry = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const r = canvas.getBoundingClientRect();
+    return {rect: [r.left, r.top, r.width, r.height], backing: [canvas.width, canvas.height]};
+  });
+  const [x, y, w, h] = (await dump(page)).viewport;
+  check(JSON.stringify(geometry.rect) === '[0,47,390,763]' &&
+            JSON.stringify(geometry.backing) === '[1170,2289]' && x >= 0 && y >= 0 &&
+            x + w <= 1170 && y + h <= 2289,
+        'with a notch\'s insets (47 px above, 34 below) the game keeps inside the safe area: ' +
+            JSON.stringify(geometry));
+  await page.close();
 }
 
 // The sound button is a world object: its centre on screen from the game's view (10 world
@@ -351,6 +375,7 @@ await runChecks(async () => {
   const page = await openPhone(browser, server.base);
   await checkManifest(page, webDir, 'the store page');
   await checkWhole(page);
+  await checkSafeArea(browser, server.base);
   await page.screenshot({path: path.join(outDir, 'phone-menu.png')});
   await checkSoundAndTouches(page);
   await page.close();
