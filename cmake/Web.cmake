@@ -25,24 +25,66 @@ add_library(hb_web_sdl INTERFACE)
 target_link_libraries(hb_web_sdl INTERFACE SDL2_ttf::SDL2_ttf-static
   SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static PNG::PNG)
 
-# hb_web_page(TARGET DIR): TARGET as a page, DIR/index.html with its .js, .wasm and .data (the
-# font and the shipped ad configuration at the paths the game looks for them).
-function(hb_web_page target dir)
-  set(font /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-  set(shell ${CMAKE_SOURCE_DIR}/src/app/game/web/shell.html)
+# The page's font: WenQuanYi Micro Hei cut down to the glyphs the game can show, every character
+# of the sources (their labels and messages) and of the configuration, plus printable ASCII.
+set(HB_WEB_FONT ${CMAKE_BINARY_DIR}/web-font.ttf)
+file(GLOB_RECURSE hb_font_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/config/*.json)
+add_custom_command(OUTPUT ${HB_WEB_FONT}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web/subset-font
+    /usr/share/fonts/truetype/wqy/wqy-microhei.ttc ${HB_WEB_FONT} ${CMAKE_SOURCE_DIR}/src
+    ${CMAKE_SOURCE_DIR}/config
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web/subset-font ${hb_font_texts}
+  COMMENT "Cutting the page's font down to the game's glyphs" VERBATIM)
+add_custom_target(hb_web_font DEPENDS ${HB_WEB_FONT})
+
+# hb_web_page(TARGET DIR PAGE NAME SHORT_NAME): TARGET as an installable page that plays offline:
+# DIR/index.html with its .js, .wasm and .data (the font and the shipped ad configuration), the
+# web app manifest naming it NAME (SHORT_NAME under its icon), the icons drawn by hoverbirds-icon,
+# and a service worker that keeps this build's files (its cache named after PAGE and their hash).
+function(hb_web_page target dir page name short_name)
+  set(web ${CMAKE_SOURCE_DIR}/src/app/game/web)
+  set(shell ${web}/shell.html)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX .html
-    RUNTIME_OUTPUT_DIRECTORY ${dir} LINK_DEPENDS ${shell})
+    RUNTIME_OUTPUT_DIRECTORY ${dir} LINK_DEPENDS "${shell};${HB_WEB_FONT};${web}/service_worker.js")
+  target_sources(${target} PRIVATE ${web}/page_hooks.cpp)
   target_link_options(${target} PRIVATE "SHELL:--shell-file ${shell}" -sMINIFY_HTML=0
-    "SHELL:--preload-file ${font}@${font}"
+    "SHELL:--preload-file ${HB_WEB_FONT}@/share/hoverbirds/font.ttf"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config/ads.json@/share/hoverbirds/ads.json"
-    -lidbfs.js -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,callMain
+    -lidbfs.js -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,callMain,ccall
     -sENVIRONMENT=web,worker -sMIN_WEBGL_VERSION=2
+    # The page makes its WebGL context while the code downloads (the shell's preInit), and
+    # starts the two threads it uses ahead (more start when asked for).
+    -sGL_PREINITIALIZED_CONTEXT=1 -sPTHREAD_POOL_SIZE=2
+    # wasm-opt for size at the link: a little smaller at no measured cost. Compiling for size
+    # too would save another 7 % but slow the frame by a fifth.
+    -Oz
     # SDL's web audio and callbacks need these (their names start with '$', kept out of the
     # command line by the file).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web_library_functions.json)
+
+  set(HB_PAGE_NAME "${name}")
+  set(HB_PAGE_SHORT_NAME "${short_name}")
+  configure_file(${web}/manifest.webmanifest ${dir}/manifest.webmanifest @ONLY)
+  set(icons)
+  foreach(size 192 512)
+    add_custom_command(OUTPUT ${dir}/icon-${size}.png
+      COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:hoverbirds-icon> ${size}
+        ${dir}/icon-${size}.png
+      DEPENDS hoverbirds-icon VERBATIM)
+    list(APPEND icons ${dir}/icon-${size}.png)
+  endforeach()
+  add_custom_target(${target}-page-files DEPENDS ${icons})
+  add_dependencies(${target} ${target}-page-files hb_web_font)
+  # The worker is written after every link: its version is the hash of the files it keeps.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${dir} -DPAGE=${page}
+      -DTEMPLATE=${web}/service_worker.js -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+    VERBATIM)
 endfunction()
 
-# hb_web_test(TARGET): a test program run by Node, with the machine's files as its own.
-function(hb_web_test target)
+# hb_web_tool(TARGET): a program run by Node (tests, and tools the build runs), with the
+# machine's files as its own.
+function(hb_web_tool target)
   target_link_options(${target} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node)
 endfunction()

@@ -69,6 +69,7 @@ class MediationAds : public AdsSDKBase {
 
   // Banner.
   void loadBannerAd();
+  using AdsSDKBase::ShowBannerAd;  // the base's, by position, stays callable beside this one
   void ShowBannerAd();
   void reshowBannerAd();
   void hideBannerAd();

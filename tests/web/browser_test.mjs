@@ -4,79 +4,17 @@
 // Prints one line per check and the figures; exits 1 on the first failure.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import {check, env, loadPuppeteer, repo, runChecks, serve, sleep, startBrowser}
+    from './chromium.mjs';
+
 const [puppeteerDir, webDir, desktopGame, outDir] = process.argv.slice(2);
-const {default: puppeteer} =
-    await import(path.resolve(puppeteerDir, 'node_modules/puppeteer-core/lib/puppeteer',
-                              'puppeteer-core.js'));
-const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const puppeteer = await loadPuppeteer(puppeteerDir);
 const prefsPath = '/home/web_user/.local/share/hoverbirds/prefs.json';
-const children = [];
 fs.mkdirSync(outDir, {recursive: true});
-
-class Failure extends Error {}
-function check(condition, message) {
-  if (!condition) throw new Failure(message);
-  console.log('ok: ' + message);
-}
-// Ends every process the test started, by pid: SIGTERM, then SIGKILL after five seconds.
-async function stopAll() {
-  await Promise.all(children.filter((child) => child.exitCode === null && child.signalCode === null)
-                        .map((child) => new Promise((resolve) => {
-                          const timer = setTimeout(() => process.kill(child.pid, 'SIGKILL'), 5000);
-                          child.on('exit', () => { clearTimeout(timer); resolve(); });
-                          process.kill(child.pid, 'SIGTERM');
-                        })));
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function freePort() {
-  return new Promise((resolve) => {
-    const server = net.createServer().listen(0, '127.0.0.1', () => {
-      const {port} = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
-
-// Both sides of the determinism check tell local time in one zone.
-const env = {...process.env, TZ: 'UTC'};
-
-// Starts COMMAND and resolves with the first match of PATTERN in its output.
-function startAndRead(command, args, pattern) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(command, args, {stdio: ['ignore', 'pipe', 'pipe'], env});
-    children.push(child);
-    let seen = '';
-    const timer = setTimeout(() => reject(new Error(command + ' did not start: ' + seen)), 30000);
-    const read = (chunk) => {
-      seen += chunk;
-      const match = seen.match(pattern);
-      if (match) {
-        clearTimeout(timer);
-        resolve(match[1]);
-      }
-    };
-    child.stdout.on('data', read);
-    child.stderr.on('data', read);
-    child.on('exit', (code) => reject(new Error(command + ' ended (' + code + '): ' + seen)));
-  });
-}
-
-async function startBrowser() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-chromium-'));
-  const args = ['--headless=new', '--remote-debugging-port=0', '--user-data-dir=' + profile,
-                '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
-                '--no-first-run', '--window-size=540,960', 'about:blank'];
-  if (process.getuid() === 0) args.unshift('--no-sandbox');  // Chromium's sandbox refuses root
-  const endpoint = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/);
-  const view = {width: 540, height: 960};
-  return puppeteer.connect({browserWSEndpoint: endpoint, defaultViewport: view});
-}
 
 // Opens URL with FILES (path -> text) put into the page's file system before the program runs.
 async function open(browser, url, files = {}) {
@@ -105,13 +43,9 @@ const query = (args) => '?' + args.map((a) => 'arg=' + encodeURIComponent(a)).jo
 // The menu's buttons, in the page's pixels (the canvas fills the 540 x 960 view).
 const buttons = {play: [270, 520], players: {2: [215, 630], 4: [435, 630]}};
 
-let status = 0;
-let browser;
-try {
-  const port = await freePort();
-  const serveArgs = [path.join(repo, 'scripts/serve-web'), String(port), webDir];
-  const base = await startAndRead('python3', serveArgs, /(http:\/\/127\.0\.0\.1:\d+\/)/);
-  browser = await startBrowser();
+await runChecks(async () => {
+  const {base} = await serve(webDir);
+  const browser = await startBrowser(puppeteer);
 
   // The menu, a game of two birds to its end (the autopilot flies a while, then lets them fall),
   // and the best score after a reload.
@@ -146,7 +80,7 @@ try {
   }
 
   // A game paused by a hidden tab waits, once the tab shows again, for a tap that goes on. The
-  // page writes a dump every half second; a hidden tab draws no frame and so writes none.
+  // page writes a dump every half second of its real time (a hidden tab gets a frame a second).
   {
     let script = '';
     for (let i = 0; i < 120; ++i) script += `${1 + i / 2} dump /run/d${100 + i}.json\n`;
@@ -249,10 +183,4 @@ try {
   console.log(`figure: index.wasm ${wasm.length} bytes, ${gzipped} ` +
               `gzipped; index.data ${data} bytes (the font and the ad configuration)`);
   await browser.disconnect();
-} catch (error) {
-  console.error('FAIL: ' + (error instanceof Failure ? error.message : error.stack));
-  status = 1;
-} finally {
-  await stopAll();
-}
-process.exit(status);
+});

@@ -46,11 +46,8 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   input_->OnFocus([](bool focus) { engine::Engine::Current().Focus(focus); });
   input_->OnPause([](bool paused) { engine::Engine::Current().Pause(paused); });
   // SDL's set-up (its subsystems, its hints) is for one thread at a time: the sound device
-  // opens last, once the rest is up (on the desktop after the first frame, see StartSound),
-  // and the microphone only after it.
-#ifdef __EMSCRIPTEN__
-  OpenSound(this);  // a page's Web Audio lives on the page's own thread
-#endif
+  // opens last, once the rest is up and the first frame is on the screen (StartSound), and the
+  // microphone only after it.
   openWindow = this;
   return true;
 }
@@ -77,11 +74,14 @@ void DesktopWindow::TakeSoundWhenReady() {
   engine::AudioBackend::SetCurrent(mixer_.get());
 }
 
-// Once the first frame is on the screen: the sound libraries and device come after it.
+// Once the first frame is on the screen: the sound libraries and device come after it. A page's
+// Web Audio lives on the page's own thread, and plays nothing before a gesture anyway.
 void DesktopWindow::StartSound() {
   if (soundAsked_ || !framePresented_) return;
   soundAsked_ = true;
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+  OpenSound(this);
+#else
   soundOpening_ = SDL_CreateThread(&DesktopWindow::OpenSound, "sound", this);
 #endif
 }
