@@ -11,10 +11,17 @@ namespace engine {
 
 Scene::Scene() { NoteHierarchyChange(); }
 
+namespace {
+unsigned long long lastVersion = 0;  // main thread
+unsigned long long structureChanges = 0;
+}  // namespace
+
 void Scene::NoteHierarchyChange() {
-  static unsigned long long lastVersion = 0;  // main thread
   hierarchyVersion_ = ++lastVersion;
+  ++structureChanges;
 }
+
+unsigned long long Scene::structureVersion() { return structureChanges; }
 
 Scene::~Scene() { Clear(); }
 
@@ -73,6 +80,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
 void Scene::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
+  ++structureChanges;
   pendingDestroy_ = true;
   for (Transform* child : object.transform().children()) Destroy(child->gameObject());
 }

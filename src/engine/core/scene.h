@@ -43,6 +43,9 @@ class Scene {
   // process ever show the same version.
   unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
   void NoteHierarchyChange();
+  // Counts every change of any scene's hierarchy and every object marked destroyed, for caches
+  // that rest on who is whose child and who is still alive.
+  static unsigned long long structureVersion();
 
   // Frame-loop side.
   void BeginBuild(std::string name);  // drops every non-persistent object and template

@@ -20,7 +20,11 @@ Tween Tween::SetTarget(const void* target) const {
 }
 
 Tween Tween::SetUpdateUnscaled(bool unscaled) const {
-  if (TweenRecord* r = TweenPool::Instance().Find(*this)) r->unscaled = unscaled;
+  TweenPool& pool = TweenPool::Instance();
+  if (TweenRecord* r = pool.Find(*this)) {
+    pool.ClockChanged(*r);
+    r->unscaled = unscaled;
+  }
   return *this;
 }
 

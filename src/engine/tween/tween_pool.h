@@ -17,6 +17,14 @@ namespace engine {
 // A step may hold back the value of a tween that a newer tween on the same value overwrites
 // later in that step; the held values are written before any completion callback runs and at
 // the end of the step, wherever the newer tween has not written yet, so nothing can tell.
+//
+// A held tween that stays held is parked: taken off the start-order list into the cohort of
+// the tweens that started with it (the same first update, the same clock), whose one elapsed
+// time is each member's, added up bit for bit as each would. A parked tween goes back on the
+// list, at its place, for the update in which it completes, and every parked tween does so
+// before a completion callback runs in an update and whenever something it rests on may have
+// changed (its newer tween ended, a hierarchy changed, an object was destroyed, its clock
+// changed), so each update still sees every tween as if it had been stepped.
 class TweenPool {
  public:
   using Entry = TweenEntry;  // an entry of the start-order list; stale once its record moved on
@@ -40,17 +48,35 @@ class TweenPool {
   void Release(TweenRecord& record);  // ends the tween; stale handles and entries stay inert
   void ReleaseAll();
 
-  std::size_t EntryCount() const { return order_.size(); }
-  Entry EntryAt(std::size_t i) const { return order_[i]; }
   std::size_t LiveCount() const { return records_.size() - free_.size(); }
 
-  // While stepping, the start-order list only grows (the step walks it by index); the step
+  // While stepping, the start-order list only grows beyond the entries the step walks; the step
   // keeps the entries of the tweens that still run, in order, and drops the rest when it ends.
-  void BeginStep();
+  void BeginStep(float deltaTime, float unscaledDeltaTime);
+  // The next entry of the walk with a running tween (in R), or false at the walk's end.
+  bool Next(Entry& entry, TweenRecord*& r);
   void Keep(Entry entry) { order_[kept_++] = entry; }
-  void EndStep(std::size_t walked);  // WALKED: the entries the step went through
+  // R, just stepped and held back, leaves the list for its cohort; false: keep it listed.
+  bool Park(Entry entry, TweenRecord& r);
+  void EndStep();
   bool stepping() const { return stepping_; }
   std::uint64_t step() const { return step_; }
+  // R's clock changed: its cohort no longer times it.
+  void ClockChanged(const TweenRecord& r) {
+    if (r.parked) unsettled_ = true;
+  }
+  // Releases every running tween that MATCH picks, listed or parked.
+  template <class Match>
+  void ReleaseWhere(Match match) {
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      if (TweenRecord* r = Listed(order_[i]); r && match(*r)) Release(*r);
+    }
+    for (Cohort& c : cohorts_) {
+      for (std::size_t i = c.head; i < c.members.size(); ++i) {
+        if (TweenRecord* r = Listed(c.members[i].entry); r && match(*r)) Release(*r);
+      }
+    }
+  }
 
   // R's value is written later in this step by a newer tween, so it is held back (not written
   // now). Only rotations of unparented transforms and fades: their written value depends on
@@ -64,19 +90,53 @@ class TweenPool {
   void CatchUp();
 
  private:
+  struct Member {
+    Entry entry;
+    float duration;
+  };
+  // Parked tweens of one first update and clock, by duration: the first complete first.
+  struct Cohort {
+    std::uint64_t firstStep = 0;
+    bool unscaled = false;
+    float elapsed = 0;  // each member's elapsed time
+    float before = 0;   // the same before this update's step
+    std::vector<Member> members;
+    std::size_t head = 0;  // members before it have left
+  };
+
   TweenPool();
   std::uint32_t TakeSlot();
   void Chain(Entry entry, TweenKind kind, const void* driven);
   void RebuildChannels();
   void Compact();
+  Cohort& CohortOf(const TweenRecord& r);
+  // Puts every parked tween back on the list; during a step, as if each had been walked up to
+  // the tween the walk is at.
+  void UnparkAll();
+  // The parked tweens due in this update go back on the list; every cohort's clock moves on.
+  void AdvanceCohorts(float deltaTime, float unscaledDeltaTime);
+  // Appends order_[FROM, TO) with the entries of BACK (in start order) merged in to merged_;
+  // entries of ended tweens may drop out.
+  void MergeInto(std::size_t from, std::size_t to, const std::vector<Entry>& back);
+  void SortBySeq(std::vector<Entry>& entries);
 
   std::vector<TweenRecord> records_;
   std::vector<std::uint32_t> free_;
   std::vector<Entry> order_;
   TweenChannels channels_;
+  std::vector<Cohort> cohorts_;
+  std::vector<Cohort> spareCohorts_;  // emptied, their room kept
+  std::vector<Entry> back_, backLater_, merged_;
+  std::size_t lastCohort_ = 0;
   std::size_t kept_ = 0;
+  std::size_t walkAt_ = 0, walkEnd_ = 0;  // the walk's next entry and its end
   std::size_t caughtUp_ = 0;  // the kept entries before it hold nothing back
   std::uint64_t step_ = 0;
+  std::uint64_t nextSeq_ = 0;
+  std::uint64_t walkSeq_ = 0;  // the start place of the tween the walk is at
+  unsigned long long structure_ = 0;  // the scenes' structure version parked tweens rest on
+  bool unsettled_ = false;            // something a parked tween rests on changed
+  bool parkingOff_ = false;           // for the rest of this step
   bool stepping_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/tween/tweens.h"
 
+#include <cstdint>
+
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween_pool.h"
@@ -45,36 +47,12 @@ void Complete(TweenPool& pool, TweenRecord& r) {
   call();
 }
 
-template <class Match>
-void KillWhere(Match match) {
-  TweenPool& pool = TweenPool::Instance();
-  for (std::size_t i = 0; i < pool.EntryCount(); ++i) {
-    TweenRecord* r = pool.Find(pool.EntryAt(i));
-    if (r && match(*r)) pool.Release(*r);
-  }
-}
-
-// Steps the tween R; false once it has ended.
-bool Step(TweenPool& pool, TweenRecord& r, float deltaTime, float unscaledDeltaTime) {
-  if (r.object->isDestroyed()) {
-    pool.Release(r);
-    return false;
-  }
-  r.steppedAt = pool.step();
-  r.elapsed += r.unscaled ? unscaledDeltaTime : deltaTime;
-  if (r.elapsed >= r.duration) {
-    Complete(pool, r);
-    return false;
-  }
-  if (!pool.Overwritten(r)) Advance(r, r.elapsed / r.duration);
-  return true;
-}
-
 struct StepScope {
-  explicit StepScope(TweenPool& pool) : pool(pool), walked(pool.EntryCount()) { pool.BeginStep(); }
-  ~StepScope() { pool.EndStep(walked); }
+  StepScope(TweenPool& pool, float deltaTime, float unscaledDeltaTime) : pool(pool) {
+    pool.BeginStep(deltaTime, unscaledDeltaTime);
+  }
+  ~StepScope() { pool.EndStep(); }
   TweenPool& pool;
-  const std::size_t walked;  // later starts wait for the next update
 };
 
 }  // namespace
@@ -116,21 +94,37 @@ void Tweens::Kill(Tween tween, bool complete) {
 
 void Tweens::KillTarget(const void* target) {
   if (!target) return;
-  KillWhere([target](const TweenRecord& r) { return r.target == target; });
+  TweenPool::Instance().ReleaseWhere([target](const TweenRecord& r) { return r.target == target; });
 }
 
 void Tweens::KillObject(const GameObject& object) {
-  KillWhere([&object](const TweenRecord& r) { return r.object == &object; });
+  TweenPool::Instance().ReleaseWhere([&object](const TweenRecord& r) { return r.object == &object; });
 }
 
+// Steps each listed tween in start order; a held one that stays held is parked.
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
   TweenPool& pool = TweenPool::Instance();
   if (pool.stepping()) return;  // a callback cannot step the tweens again
-  StepScope scope(pool);
-  for (std::size_t i = 0; i < scope.walked; ++i) {
-    const TweenPool::Entry entry = pool.EntryAt(i);
-    TweenRecord* r = pool.Listed(entry);
-    if (r && Step(pool, *r, deltaTime, unscaledDeltaTime)) pool.Keep(entry);
+  StepScope scope(pool, deltaTime, unscaledDeltaTime);
+  const std::uint64_t step = pool.step();
+  TweenPool::Entry entry;
+  TweenRecord* r = nullptr;
+  while (pool.Next(entry, r)) {
+    if (r->object->isDestroyed()) {
+      pool.Release(*r);
+      continue;
+    }
+    r->steppedAt = step;
+    const float elapsed = r->elapsed + (r->unscaled ? unscaledDeltaTime : deltaTime);
+    r->elapsed = elapsed;
+    if (elapsed >= r->duration) {
+      Complete(pool, *r);
+    } else if (!pool.Overwritten(*r)) {
+      Advance(*r, elapsed / r->duration);
+      pool.Keep(entry);
+    } else if (!pool.Park(entry, *r)) {
+      pool.Keep(entry);
+    }
   }
 }
 
