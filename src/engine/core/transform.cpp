@@ -17,15 +17,6 @@ Vector3 Rotate(Vector3 v, float degrees) {
 
 }  // namespace
 
-void Transform::SetLocalPosition(Vector3 p) {
-  localPosition_ = p;
-}
-
-void Transform::SetLocalRotation(float degrees) {
-  localRotation_ = degrees;
-  turnKnown_ = false;
-}
-
 const Transform::Turn& Transform::turn() const {
   if (!turnKnown_) {
     float r = localRotation_ * kDegToRad;
@@ -39,22 +30,7 @@ void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(Vector3 world) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
-
-float Transform::rotation() const {
-  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
-}
-
-void Transform::SetRotation(float worldDegrees) {
-  SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
-}
-
-Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
+Vector3 Transform::ParentedLossyScale() const {
   Vector3 p = parent_->lossyScale();
   return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }

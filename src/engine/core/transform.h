@@ -18,17 +18,27 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p);
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees);
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    turnKnown_ = false;
+  }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
 
-  Vector3 position() const;  // world
-  void SetPosition(Vector3 world);
-  float rotation() const;  // world, degrees, not normalized
-  void SetRotation(float worldDegrees);
-  Vector3 lossyScale() const;
+  // World values; the parentless cases, the most common, inline.
+  Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+  void SetPosition(Vector3 world) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+  }
+  float rotation() const {  // degrees, not normalized
+    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+  }
+  void SetRotation(float worldDegrees) {
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
+  }
+  Vector3 lossyScale() const { return parent_ ? ParentedLossyScale() : localScale_; }
 
   // Moves along the object's own axes.
   void Translate(Vector3 delta);
@@ -63,6 +73,7 @@ class Transform {
     float cos = 1, sin = 0;
   };
   const Turn& turn() const;
+  Vector3 ParentedLossyScale() const;
   mutable Turn turn_;
   mutable bool turnKnown_ = true;
   Vector3 localScale_{1, 1, 1};

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-BodyPose PoseOf(const Transform& t) {
-  Vector3 p = t.position();
-  return {{p.x, p.y}, t.rotation()};
-}
-
 Vector2 RotateBy(Vector2 v, float degrees) {
   if (degrees == 0) return v;
   float r = degrees * kDegToRad;

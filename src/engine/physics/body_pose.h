@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 class b2Body;
 
 namespace engine {
-
-class Transform;
 
 // The part of an object's world pose that a 2D body takes: position and rotation about z.
 struct BodyPose {
@@ -14,7 +13,10 @@ struct BodyPose {
   bool operator==(const BodyPose&) const = default;
 };
 
-BodyPose PoseOf(const Transform& t);
+inline BodyPose PoseOf(const Transform& t) {
+  Vector3 p = t.position();
+  return {{p.x, p.y}, t.rotation()};
+}
 Vector2 RotateBy(Vector2 v, float degrees);
 
 // Puts BODY at its object's pose when the object has moved since LAST (by code or with a

@@ -130,8 +130,6 @@ void PhysicsWorld::SetGravity(Vector2 gravity) {
   if (s.world) s.world->SetGravity({gravity.x, gravity.y});
 }
 
-int PhysicsWorld::LayerIndex(int layer) { return layer >= 0 && layer < kLayerCount ? layer : 0; }
-
 bool PhysicsWorld::LayersCollide(int a, int b) {
   return (state().collides[LayerIndex(a)] >> LayerIndex(b)) & 1u;
 }

@@ -39,7 +39,7 @@ class PhysicsWorld {
   static void SetGravity(Vector2 gravity);
 
   // A layer out of 0..31 counts as layer 0.
-  static int LayerIndex(int layer);
+  static int LayerIndex(int layer) { return layer >= 0 && layer < kLayerCount ? layer : 0; }
   static bool LayersCollide(int a, int b);
   static void SetLayersCollide(int a, int b, bool collide);
   static unsigned layerVersion();  // changes whenever the matrix does

@@ -7,32 +7,9 @@ namespace {
 
 constexpr std::size_t kInitialSlots = 64;
 
-std::size_t SlotOf(const void* driven, TweenKind kind, std::size_t mask) {
-  auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(driven));
-  bits = (bits ^ static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(bits >> 32) & mask;
-}
-
 }  // namespace
 
 TweenChannels::TweenChannels() : slots_(kInitialSlots) {}
-
-TweenEntry TweenChannels::Replace(const void* driven, TweenKind kind, TweenEntry newest) {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = SlotOf(driven, kind, mask);; i = (i + 1) & mask) {
-    Slot& s = slots_[i];
-    if (!s.driven) {
-      s = {driven, kind, newest};
-      ++used_;
-      return {};
-    }
-    if (s.driven == driven && s.kind == kind) {
-      TweenEntry before = s.newest;
-      s.newest = newest;
-      return before;
-    }
-  }
-}
 
 void TweenChannels::Clear(std::size_t values) {
   std::size_t size = slots_.size();

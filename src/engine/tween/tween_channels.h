@@ -16,7 +16,22 @@ class TweenChannels {
   TweenChannels();
 
   // The newest tween of the value of DRIVEN and KIND so far (maybe ended), replaced by NEWEST.
-  TweenEntry Replace(const void* driven, TweenKind kind, TweenEntry newest);
+  TweenEntry Replace(const void* driven, TweenKind kind, TweenEntry newest) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = SlotOf(driven, kind, mask);; i = (i + 1) & mask) {
+      Slot& s = slots_[i];
+      if (!s.driven) {
+        s = {driven, kind, newest};
+        ++used_;
+        return {};
+      }
+      if (s.driven == driven && s.kind == kind) {
+        TweenEntry before = s.newest;
+        s.newest = newest;
+        return before;
+      }
+    }
+  }
   // Forgets every value; at least VALUES of them fit before the table is half full.
   void Clear(std::size_t values);
   void Grow();  // twice the room, every value kept
@@ -29,6 +44,12 @@ class TweenChannels {
     TweenKind kind = TweenKind::MoveX;
     TweenEntry newest;
   };
+
+  static std::size_t SlotOf(const void* driven, TweenKind kind, std::size_t mask) {
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(driven));
+    bits = (bits ^ static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(bits >> 32) & mask;
+  }
 
   std::vector<Slot> slots_;  // a power of two of them
   std::size_t used_ = 0;

@@ -16,23 +16,13 @@ const void* Driven(const TweenRecord& r) {
 
 }  // namespace
 
-TweenPool& TweenPool::Instance() {
-  static TweenPool pool;
-  return pool;
-}
-
 TweenPool::TweenPool() {
   records_.reserve(kInitialCapacity);
   free_.reserve(kInitialCapacity);
   order_.reserve(kInitialCapacity);
 }
 
-std::uint32_t TweenPool::TakeSlot() {
-  if (!free_.empty()) {
-    std::uint32_t slot = free_.back();
-    free_.pop_back();
-    return slot;
-  }
+std::uint32_t TweenPool::NewSlot() {
   records_.emplace_back();
   // Room for every record to be freed, so that freeing never allocates.
   if (free_.capacity() < records_.capacity()) free_.reserve(records_.capacity());
@@ -54,10 +44,6 @@ TweenRecord& TweenPool::Acquire(TweenKind kind, Transform* transform, CanvasGrou
   order_.push_back({slot, generation});
   Chain({slot, generation}, kind, Driven(r));
   return r;
-}
-
-Tween TweenPool::HandleOf(const TweenRecord& record) const {
-  return Tween(static_cast<std::uint32_t>(&record - records_.data()), record.generation);
 }
 
 // The tween becomes the newest of its value, and the one newest before it points at it.
@@ -97,15 +83,6 @@ TweenRecord* TweenPool::Find(Tween handle) {
   return Find(Entry{handle.slot_, handle.generation_});
 }
 
-void TweenPool::Release(TweenRecord& record) {
-  record.onComplete = nullptr;
-  if (++record.generation == 0) record.generation = 1;  // 0 is the empty handle's
-  free_.push_back(static_cast<std::uint32_t>(&record - records_.data()));
-  // A parked tween whose newer tween ends is held back no more. (Its cohort's entry of RECORD,
-  // if parked itself, now reads as ended.)
-  if (TweenRecord* older = Listed(record.prev); older && older->parked) unsettled_ = true;
-}
-
 void TweenPool::ReleaseAll() {
   ReleaseWhere([](const TweenRecord&) { return true; });
   if (!stepping_) order_.clear();
@@ -129,21 +106,12 @@ void TweenPool::BeginStep(float deltaTime, float unscaledDeltaTime) {
   walkEnd_ = order_.size();  // later starts wait for the next update
 }
 
-bool TweenPool::Next(Entry& entry, TweenRecord*& r) {
-  while (walkAt_ < walkEnd_) {
-    entry = order_[walkAt_++];
-    r = Listed(entry);
-    if (r) {
-      walkSeq_ = r->seq;
-      return true;
-    }
-  }
-  return false;
-}
-
 bool TweenPool::Park(Entry entry, TweenRecord& r) {
   if (parkingOff_) return false;
-  Cohort& c = CohortOf(r);
+  // Most often the cohort of the tween parked last.
+  const bool same = lastCohort_ < cohorts_.size() && cohorts_[lastCohort_].firstStep == r.firstStep &&
+                    cohorts_[lastCohort_].unscaled == r.unscaled;
+  Cohort& c = same ? cohorts_[lastCohort_] : CohortOf(r);
   if (!(c.elapsed == r.elapsed)) return false;  // not timed alike after all
   if (c.head == c.members.size() || !(r.duration < c.members.back().duration)) {
     c.members.push_back({entry, r.duration});  // most often: no shorter than the rest
@@ -160,7 +128,6 @@ bool TweenPool::Park(Entry entry, TweenRecord& r) {
 // The cohort of R's first update and clock, a new one (timed as R) when there is none.
 TweenPool::Cohort& TweenPool::CohortOf(const TweenRecord& r) {
   auto fits = [&r](const Cohort& c) { return c.firstStep == r.firstStep && c.unscaled == r.unscaled; };
-  if (lastCohort_ < cohorts_.size() && fits(cohorts_[lastCohort_])) return cohorts_[lastCohort_];
   for (lastCohort_ = 0; lastCohort_ < cohorts_.size(); ++lastCohort_) {
     if (fits(cohorts_[lastCohort_])) return cohorts_[lastCohort_];
   }
@@ -260,7 +227,11 @@ void TweenPool::MergeInto(std::size_t from, std::size_t to, const std::vector<En
   for (; i < to && b < back.size(); ++i) {
     const TweenRecord* r = Listed(order_[i]);
     if (!r) continue;
-    for (; b < back.size() && records_[back[b].slot].seq < r->seq; ++b) merged_.push_back(back[b]);
+    const auto earlier = std::partition_point(
+        back.begin() + static_cast<std::ptrdiff_t>(b), back.end(),
+        [this, r](Entry e) { return records_[e.slot].seq < r->seq; });
+    merged_.insert(merged_.end(), back.begin() + static_cast<std::ptrdiff_t>(b), earlier);
+    b = static_cast<std::size_t>(earlier - back.begin());
     merged_.push_back(order_[i]);
   }
   merged_.insert(merged_.end(), back.begin() + static_cast<std::ptrdiff_t>(b), back.end());

@@ -29,11 +29,16 @@ class TweenPool {
  public:
   using Entry = TweenEntry;  // an entry of the start-order list; stale once its record moved on
 
-  static TweenPool& Instance();
+  static TweenPool& Instance() {
+    static TweenPool pool;
+    return pool;
+  }
 
   // A cleared record driving KIND of the TRANSFORM or the GROUP, last in start order.
   TweenRecord& Acquire(TweenKind kind, Transform* transform, CanvasGroup* group);
-  Tween HandleOf(const TweenRecord& record) const;
+  Tween HandleOf(const TweenRecord& record) const {
+    return Tween(static_cast<std::uint32_t>(&record - records_.data()), record.generation);
+  }
   TweenRecord* Find(Tween handle);  // the running tween of HANDLE, or null
   TweenRecord* Find(Entry entry) {  // the running tween of ENTRY, or null
     if (entry.slot >= records_.size()) return nullptr;
@@ -45,7 +50,15 @@ class TweenPool {
     TweenRecord& r = records_[entry.slot];
     return r.generation == entry.generation ? &r : nullptr;
   }
-  void Release(TweenRecord& record);  // ends the tween; stale handles and entries stay inert
+  // Ends the tween; stale handles and entries stay inert.
+  void Release(TweenRecord& record) {
+    record.onComplete = nullptr;
+    if (++record.generation == 0) record.generation = 1;  // 0 is the empty handle's
+    free_.push_back(static_cast<std::uint32_t>(&record - records_.data()));
+    // A parked tween whose newer tween ends is held back no more. (Its cohort's entry of
+    // RECORD, if parked itself, now reads as ended.)
+    if (TweenRecord* older = Listed(record.prev); older && older->parked) unsettled_ = true;
+  }
   void ReleaseAll();
 
   std::size_t LiveCount() const { return records_.size() - free_.size(); }
@@ -54,7 +67,17 @@ class TweenPool {
   // keeps the entries of the tweens that still run, in order, and drops the rest when it ends.
   void BeginStep(float deltaTime, float unscaledDeltaTime);
   // The next entry of the walk with a running tween (in R), or false at the walk's end.
-  bool Next(Entry& entry, TweenRecord*& r);
+  bool Next(Entry& entry, TweenRecord*& r) {
+    while (walkAt_ < walkEnd_) {
+      entry = order_[walkAt_++];
+      r = Listed(entry);
+      if (r) {
+        walkSeq_ = r->seq;
+        return true;
+      }
+    }
+    return false;
+  }
   void Keep(Entry entry) { order_[kept_++] = entry; }
   // R, just stepped and held back, leaves the list for its cohort; false: keep it listed.
   bool Park(Entry entry, TweenRecord& r);
@@ -105,7 +128,13 @@ class TweenPool {
   };
 
   TweenPool();
-  std::uint32_t TakeSlot();
+  std::uint32_t TakeSlot() {  // a freed record's, else a new one
+    if (free_.empty()) return NewSlot();
+    std::uint32_t slot = free_.back();
+    free_.pop_back();
+    return slot;
+  }
+  std::uint32_t NewSlot();
   void Chain(Entry entry, TweenKind kind, const void* driven);
   void RebuildChannels();
   void Compact();

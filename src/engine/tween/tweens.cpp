@@ -40,9 +40,12 @@ void Complete(TweenPool& pool, TweenRecord& r) {
     return;
   }
   Finish(r);
+  if (!r.onComplete) {
+    pool.Release(r);
+    return;
+  }
   std::function<void()> call = std::move(r.onComplete);
   pool.Release(r);  // R may move or be reused from here on
-  if (!call) return;
   pool.CatchUp();  // the callback sees every value as written
   call();
 }
