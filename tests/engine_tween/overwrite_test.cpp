@@ -75,5 +75,121 @@ TEST_F(TweenTest, OverlappingTurnsComeOutAsIfWrittenAtOnce) {
   EXPECT_EQ(completions, 40);
 }
 
+
+// Twins: each plain object has a child of an unturned parent that gets the same tweens at the
+// same moments, so that its tweens, never held back, show what the plain one's must show. Turns
+// of many lengths overlap on both clocks; some end by callbacks that look at every pair and kill
+// or start tweens, some are killed between updates, some change clocks, one pair is destroyed.
+TEST_F(TweenTest, HeldTweensKeepTimeCallbacksAndValuesWithTheirWrittenTwins) {
+  constexpr int kPairs = 6;
+  Transform& parent = scene.Create("parent").transform();
+  Transform* plain[kPairs];
+  Transform* child[kPairs];
+  for (int i = 0; i < kPairs; ++i) {
+    plain[i] = &scene.Create("plain").transform();
+    child[i] = &scene.Create("child").transform();
+    child[i]->SetParent(&parent);
+  }
+  std::vector<std::pair<Tween, Tween>> started;  // plain's, child's
+  std::vector<int> ends;                         // pair index, + 100 for a child, in call order
+  int mismatches = 0;
+  auto compareAll = [&] {
+    for (int i = 0; i < kPairs; ++i) {
+      if (plain[i]->rotation() != child[i]->rotation()) ++mismatches;
+    }
+    for (const auto& [a, b] : started) {
+      if (Tweens::IsActive(a) != Tweens::IsActive(b)) ++mismatches;
+    }
+  };
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto start = [&](int i) {
+    float to = static_cast<float>(next(300)) - 150;
+    float seconds = next(9) == 0 ? 0 : 0.02f * static_cast<float>(1 + next(30));
+    Ease ease = next(2) ? Ease::OutQuad : Ease::Linear;
+    bool unscaled = next(4) == 0;
+    bool call = next(6) == 0;
+    Tween a = Tweens::Rotate(*plain[i], to, seconds).SetEase(ease).SetUpdateUnscaled(unscaled);
+    Tween b = Tweens::Rotate(*child[i], to, seconds).SetEase(ease).SetUpdateUnscaled(unscaled);
+    if (call) {
+      a.OnComplete([&ends, i] { ends.push_back(i); });
+      b.OnComplete([&ends, &compareAll, i] {
+        ends.push_back(100 + i);
+        compareAll();
+      });
+    }
+    started.emplace_back(a, b);
+  };
+  auto killPair = [&](std::size_t k) {
+    Tweens::Kill(started[k].first);
+    Tweens::Kill(started[k].second);
+  };
+  for (int frame = 0; frame < 600; ++frame) {
+    for (int i = 0; i < kPairs; ++i) {
+      if (next(3) != 0) start(i);
+    }
+    if (next(10) == 0) killPair(next(static_cast<unsigned>(started.size())));
+    if (next(15) == 0) {
+      const auto& [a, b] = started[next(static_cast<unsigned>(started.size()))];
+      bool unscaled = next(2) == 0;
+      a.SetUpdateUnscaled(unscaled);
+      b.SetUpdateUnscaled(unscaled);
+    }
+    if (next(8) == 0) {  // a callback between the turns that kills one pair and starts another
+      Tweens::Fade(*group, 0.5f, 0.01f * static_cast<float>(next(20))).OnComplete([&] {
+        compareAll();
+        killPair(next(static_cast<unsigned>(started.size())));
+        start(static_cast<int>(next(kPairs)));
+      });
+    }
+    if (frame == 400) {
+      scene.Destroy(plain[kPairs - 1]->gameObject());
+      scene.Destroy(child[kPairs - 1]->gameObject());
+    }
+    Tweens::Update(1 / 60.0f, 1 / 50.0f);
+    compareAll();
+  }
+  EXPECT_EQ(mismatches, 0);
+  ASSERT_FALSE(ends.empty());
+  ASSERT_EQ(ends.size() % 2, 0u);
+  for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {  // each plain end right before its twin's
+    ASSERT_EQ(ends[k] + 100, ends[k + 1]) << "call " << k;
+  }
+}
+
+
+// A held turn rests on its object staying alive and unparented: a destroyed object's tweens end
+// at the next update, and a turn whose object gets a parent is written in its place again, as
+// a callback between it and the newer turn sees.
+TEST_F(TweenTest, HeldTurnsEndWithTheirObjectAndFollowANewParent) {
+  Tween older = Tweens::Rotate(t(), 90, 1);
+  Run(0.1f);
+  Tweens::Rotate(t(), -90, 1);
+  Run(0.1f, 3);
+  scene.Destroy(*bird);
+  EXPECT_TRUE(Tweens::IsActive(older));
+  Run(0.1f);
+  EXPECT_FALSE(Tweens::IsActive(older));
+
+  Transform& parent = scene.Create("parent").transform();
+  parent.SetRotation(30);
+  Transform& late = scene.Create("late").transform();     // gets the parent later
+  Transform& early = scene.Create("early").transform();   // has it from the start
+  early.SetParent(&parent);
+  std::vector<float> seen;
+  for (Transform* turned : {&late, &early}) Tweens::Rotate(*turned, 90, 1).SetEase(Ease::Linear);
+  CanvasGroup& panel = scene.Create("panel").AddComponent<CanvasGroup>();
+  Tweens::Fade(panel, 0, 0.45f).OnComplete([&] { seen = {late.rotation(), early.rotation()}; });
+  for (Transform* turned : {&late, &early}) Tweens::Rotate(*turned, -90, 2).SetEase(Ease::Linear);
+  Run(0.1f, 3);
+  late.SetParent(&parent);
+  Run(0.1f, 2);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], seen[1]);
+}
+
 }  // namespace
 }  // namespace engine::testing
