@@ -87,10 +87,6 @@ TextureInfo SpriteTextures::Make(const std::string& name) const {
   return {texture, picture->width(), picture->height(), opaque};
 }
 
-}  // namespace engine
-
-namespace engine {
-
 TextureInfo SpriteTextures::Fit(const std::string& name, Placement& placement) {
   TextureInfo base = Get(name);
   const double angle = std::abs(placement.angle);
