@@ -80,7 +80,7 @@ void TweenPool::RebuildChannels() {
 }
 
 TweenRecord* TweenPool::Find(Tween handle) {
-  return Find(Entry{handle.slot_, handle.generation_});
+  return handle.slot_ < records_.size() ? Listed({handle.slot_, handle.generation_}) : nullptr;
 }
 
 void TweenPool::ReleaseAll() {

@@ -40,12 +40,8 @@ class TweenPool {
     return Tween(static_cast<std::uint32_t>(&record - records_.data()), record.generation);
   }
   TweenRecord* Find(Tween handle);  // the running tween of HANDLE, or null
-  TweenRecord* Find(Entry entry) {  // the running tween of ENTRY, or null
-    if (entry.slot >= records_.size()) return nullptr;
-    TweenRecord& r = records_[entry.slot];
-    return r.generation == entry.generation ? &r : nullptr;
-  }
-  // Find for an entry the pool made (of the start order or a chain): its slot exists.
+  // The running tween of an entry the pool made (of the start order or a chain), or null: its
+  // slot exists.
   TweenRecord* Listed(Entry entry) {
     TweenRecord& r = records_[entry.slot];
     return r.generation == entry.generation ? &r : nullptr;
