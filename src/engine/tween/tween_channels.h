@@ -36,7 +36,6 @@ class TweenChannels {
   void Clear(std::size_t values);
   void Grow();  // twice the room, every value kept
   bool halfFull() const { return 2 * used_ >= slots_.size(); }
-  std::size_t size() const { return used_; }
 
  private:
   struct Slot {
