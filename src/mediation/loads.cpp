@@ -1,8 +1,8 @@
 #include "mediation/loads.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/core/decimal_text.h"
 #include "mediation/ad_info_record.h"
 #include "mediation/banners.h"
 
@@ -90,9 +90,9 @@ void TimeOut(SdkCore& core, Slot& slot, std::uint64_t token) {
   if (slot.loadToken != token || !slot.loading) return;
   slot.loading = false;
   slot.loadToken = core.NextToken();
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%g", core.config.loadTimeoutSeconds);
-  Fail(core, slot, "timeout", std::string("the ad sources did not answer within ") + seconds + " s",
+  Fail(core, slot, "timeout",
+       "the ad sources did not answer within " +
+           engine::ShortestDecimal(core.config.loadTimeoutSeconds) + " s",
        true);
 }
 

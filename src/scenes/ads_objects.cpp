@@ -15,7 +15,6 @@
 #include "game/ad_placements.h"
 #include "game/game_mananger.h"
 #include "mediation/app_ad_config.h"
-#include "mediation/sdk.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/main_scene_ui.h"
 #include "ui/consent_panel.h"
@@ -27,12 +26,6 @@ using main_scene_ui::ButtonOn;
 using main_scene_ui::Label;
 using main_scene_ui::UiObject;
 
-// The ad configuration beside the installed SDK; none without one.
-const mediation::AdConfig* InstalledConfig(bool& adsOn) {
-  adsOn = mediation::AppAdConfig::AdsOn();
-  return mediation::Sdk::HasCurrent() ? mediation::AppAdConfig::Current() : nullptr;
-}
-
 engine::Text& SmallLabel(engine::Scene& scene, engine::GameObject& parent, const char* name,
                          engine::Vector2 position) {
   engine::Text& label = Label(scene, parent, name, "", position, 16);
@@ -42,11 +35,11 @@ engine::Text& SmallLabel(engine::Scene& scene, engine::GameObject& parent, const
 
 void BuildRewardedController(engine::Scene& scene, engine::GameObject& parent,
                              SdkManager& manager) {
-  bool adsOn = false;
-  const mediation::AdConfig* config = InstalledConfig(adsOn);
+  // The ad configuration beside the installed SDK; none without one.
+  const mediation::AdConfig* config = mediation::AppAdConfig::Current();
   if (!config) return;
   auto& ads = scene.Create("MediationAds", &parent.transform()).AddComponent<MediationAds>();
-  ads.isOpenAd = adsOn;
+  ads.isOpenAd = mediation::AppAdConfig::AdsOn();
   ads.isShowMessage = engine::LaunchConfig::Current().debug;
   ads.adStatusText = &SmallLabel(scene, parent, "adStatusText", {0, 400});
   ads.adMessageText = &SmallLabel(scene, parent, "adMessageText", {0, 340});
@@ -133,8 +126,7 @@ void BuildConsent(engine::Scene& scene, const MainScreens& screens) {
 }
 
 void BuildAdPlacements(engine::Scene& scene, GameMananger& gm, const MainScreens& screens) {
-  bool adsOn = false;
-  const mediation::AdConfig* config = InstalledConfig(adsOn);
+  const mediation::AdConfig* config = mediation::AppAdConfig::Current();
   if (!config) return;
   const mediation::AdPlacements& ids = config->placements;
   engine::GameObject& object = scene.Create("MediationSdk");

@@ -63,13 +63,13 @@ ServerAddress ParseServerEntry(const std::string& entry, std::uint16_t defaultPo
   // "[ADDRESS]" or "[ADDRESS]:PORT": an IPv6 address, whose colons are its own.
   if (entry.size() > 2 && entry.front() == '[') {
     const auto close = entry.find(']');
-    const std::string host = close == std::string::npos ? "" : entry.substr(1, close - 1);
-    const std::string_view rest = close == std::string::npos
-                                      ? std::string_view()
-                                      : std::string_view(entry).substr(close + 1);
-    if (!host.empty() && rest.empty()) return {host, defaultPort};
-    if (!host.empty() && rest.front() == ':') {
-      if (std::optional<std::uint16_t> port = PortOf(rest.substr(1))) return {host, *port};
+    if (close != std::string::npos && close > 1) {
+      const std::string host = entry.substr(1, close - 1);
+      const std::string_view rest = std::string_view(entry).substr(close + 1);
+      if (rest.empty()) return {host, defaultPort};
+      if (rest.front() == ':') {
+        if (std::optional<std::uint16_t> port = PortOf(rest.substr(1))) return {host, *port};
+      }
     }
     return {entry, defaultPort};
   }
