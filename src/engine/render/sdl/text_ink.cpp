@@ -1,32 +1,48 @@
 #include "engine/render/sdl/text_ink.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
 
 float Alpha(std::uint32_t argb) { return static_cast<float>(argb >> 24) / 255; }
 
-// The coverage of the letters at (x, y) of GLYPHS (0 outside), from 0 to 1.
-struct Coverage {
-  SDL_Surface* glyphs;
-  float operator()(int x, int y) const {
-    if (x < 0 || y < 0 || x >= glyphs->w || y >= glyphs->h) return 0;
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(glyphs->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
-    return static_cast<float>(row[x] >> 24) / 255;
+// The coverage of the letters of GLYPHS, from 0 to 1, in a frame of PAD empty pixels on each
+// side, so that looking around a pixel needs no test for the edge.
+class Coverage {
+ public:
+  Coverage(SDL_Surface* glyphs, int pad)
+      : pad_(pad), width_(glyphs->w + 2 * pad), values_(static_cast<std::size_t>(width_) * (glyphs->h + 2 * pad)) {
+    for (int y = 0; y < glyphs->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(glyphs->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+      float* out = &values_[Index(0, y)];
+      for (int x = 0; x < glyphs->w; ++x) out[x] = static_cast<float>(row[x] >> 24) / 255;
+    }
   }
+  // At (X, Y) of the glyphs; within PAD pixels of them.
+  float operator()(int x, int y) const { return values_[Index(x, y)]; }
+
+ private:
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y + pad_) * width_ + (x + pad_); }
+  int pad_, width_;
+  std::vector<float> values_;
 };
 
 // The box of the covered pixels of GLYPHS; empty when none.
-SDL_Rect CoveredBox(const Coverage& at) {
-  int left = at.glyphs->w, top = at.glyphs->h, right = -1, bottom = -1;
-  for (int y = 0; y < at.glyphs->h; ++y) {
-    for (int x = 0; x < at.glyphs->w; ++x) {
-      if (at(x, y) == 0) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
+SDL_Rect CoveredBox(SDL_Surface* glyphs) {
+  int left = glyphs->w, top = glyphs->h, right = -1, bottom = -1;
+  for (int y = 0; y < glyphs->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(glyphs->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+    int x = 0;
+    while (x < glyphs->w && (row[x] >> 24) == 0) ++x;
+    if (x == glyphs->w) continue;
+    int last = glyphs->w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    left = std::min(left, x), right = std::max(right, last);
+    top = std::min(top, y), bottom = y;
   }
   return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
@@ -35,6 +51,7 @@ SDL_Rect CoveredBox(const Coverage& at) {
 std::uint32_t Over(std::uint32_t on, float a, std::uint32_t under, float b) {
   const float out = a + b * (1 - a);
   if (out <= 0) return 0;
+  if (b == 0) return static_cast<std::uint32_t>(a * 255 + 0.5f) << 24 | (on & 0xffffff);  // as below
   auto channel = [&](int shift) {
     float top = static_cast<float>((on >> shift) & 0xff), low = static_cast<float>((under >> shift) & 0xff);
     return static_cast<std::uint32_t>((top * a + low * b * (1 - a)) / out + 0.5f) << shift;
@@ -45,11 +62,11 @@ std::uint32_t Over(std::uint32_t on, float a, std::uint32_t under, float b) {
 }  // namespace
 
 SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at) {
-  const Coverage coverage{glyphs};
-  SDL_Rect box = CoveredBox(coverage);
+  SDL_Rect box = CoveredBox(glyphs);
   if (box.w == 0) return nullptr;
   const int ring = ink.outline >> 24 ? std::max(0, ink.outlineWidth) : 0;
   box = {box.x - ring, box.y - ring, box.w + 2 * ring, box.h + 2 * ring};
+  const Coverage coverage(glyphs, 2 * ring);  // a pixel of the box looks RING further out
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   for (int y = 0; y < box.h; ++y) {

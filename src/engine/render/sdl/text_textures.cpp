@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/render/sdl/font_finder.h"
@@ -27,6 +29,7 @@ int WrappedAlign(TextAlignment a) {
 }
 
 constexpr std::size_t kMaxSpare = 32;
+constexpr std::size_t kMaxSizes = 12;  // sizes and weights known at once; the game uses fewer
 
 }  // namespace
 
@@ -45,7 +48,10 @@ TextTextures::~TextTextures() {
   for (auto& [key, entry] : entries_) {
     if (entry.line) SDL_DestroyTexture(entry.line.ink.texture);
   }
-  if (font_) TTF_CloseFont(font_);
+  for (const SizedFont& f : fonts_) {
+    if (f.font) TTF_CloseFont(f.font);
+  }
+  if (shared_.font) TTF_CloseFont(shared_.font);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -63,13 +69,59 @@ bool TextTextures::Open(std::string& problem) {
     return false;
   }
   ttfStarted_ = true;
-  font_ = TTF_OpenFontIndex(path.c_str(), 16, 0);
-  if (!font_) problem = "cannot open the font " + path + ": " + TTF_GetError();
-  return font_ != nullptr;
+  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), Style{}.pixelSize, 0);
+  if (!font) {
+    problem = "cannot open the font " + path + ": " + TTF_GetError();
+    return false;
+  }
+  fontPath_ = path;
+  shared_ = {Style{}.pixelSize, false, font, 0};
+  fonts_.reserve(kMaxSizes);
+  return true;
+}
+
+TTF_Font* TextTextures::FontFor(const Style& style) {
+  auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const SizedFont& f) {
+    return f.pixelSize == style.pixelSize && f.bold == style.bold;
+  });
+  if (found == fonts_.end()) {
+    NewPlace() = {style.pixelSize, style.bold, nullptr, frame_};
+    return Shared(style);
+  }
+  if (!found->font && found->lastUsed < frame_) {
+    found->font = TTF_OpenFontIndex(fontPath_.c_str(), style.pixelSize, 0);
+    if (!found->font) {
+      Log::Error("cannot open the font " + fontPath_ + " in size " + std::to_string(style.pixelSize) +
+                 ": " + TTF_GetError());
+      found->lastUsed = std::numeric_limits<long long>::max();  // the shared font draws it
+    } else {
+      TTF_SetFontStyle(found->font, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    }
+  }
+  if (!found->font) return Shared(style);
+  found->lastUsed = frame_;
+  return found->font;
+}
+
+TTF_Font* TextTextures::Shared(const Style& style) {
+  if (shared_.pixelSize != style.pixelSize) TTF_SetFontSize(shared_.font, style.pixelSize);
+  if (shared_.bold != style.bold) TTF_SetFontStyle(shared_.font, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  shared_.pixelSize = style.pixelSize;
+  shared_.bold = style.bold;
+  return shared_.font;
+}
+
+TextTextures::SizedFont& TextTextures::NewPlace() {
+  if (fonts_.size() < kMaxSizes) return fonts_.emplace_back();
+  auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const SizedFont& a, const SizedFont& b) {
+    return a.lastUsed < b.lastUsed;
+  });
+  if (oldest->font) TTF_CloseFont(oldest->font);
+  return *oldest;
 }
 
 TextTextures::Line TextTextures::Get(const std::string& utf8, const Style& style) {
-  if (utf8.empty() || !font_ || style.pixelSize <= 0) return {};
+  if (utf8.empty() || !shared_.font || style.pixelSize <= 0) return {};
   probe_.text.assign(utf8);
   probe_.style = style;
   auto found = entries_.find(probe_);
@@ -90,10 +142,9 @@ TextTextures::Line TextTextures::Get(const std::string& utf8, const Style& style
 }
 
 TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& style) {
-  TTF_SetFontSize(font_, style.pixelSize);
-  TTF_SetFontStyle(font_, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-  TTF_SetFontWrappedAlign(font_, WrappedAlign(style.alignment));
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font_, utf8.c_str(), {255, 255, 255, 255},
+  TTF_Font* font = FontFor(style);
+  TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), {255, 255, 255, 255},
                                                        static_cast<Uint32>(std::max(0, style.wrapWidth)));
   if (!glyphs) return {};
   SDL_Point at{};

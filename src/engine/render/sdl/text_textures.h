@@ -15,7 +15,9 @@ namespace engine {
 // Text drawn to textures with one font in every size, in its colours and outline (white unless
 // the style says; tinted when drawn), cut to the pixels that show. A text is drawn once and kept
 // while it is in use: one not drawn for a while is dropped. Looking a text up allocates nothing,
-// and the places of dropped texts are reused for new ones.
+// and the places of dropped texts are reused for new ones. A size and weight drawn again and
+// again has the font opened for it alone, so that it keeps the letters it has drawn: changing the
+// size of an opened font throws them all away.
 class TextTextures {
  public:
   // A text: its texture, placed LEFT, TOP from the top left corner of the text's box, WIDTH x
@@ -60,10 +62,24 @@ class TextTextures {
     std::size_t operator()(const Key& key) const;
   };
   using Entries = std::unordered_map<Key, Entry, KeyHash>;
+  struct SizedFont {
+    int pixelSize;
+    bool bold;
+    TTF_Font* font;      // its own; null while the shared font draws it
+    long long lastUsed;  // the frame; while the shared font draws it, the first
+  };
   Line Make(const std::string& utf8, const Style& style);
+  // The font for STYLE. A size and weight is drawn with the shared font at first; drawn again in
+  // a later frame (a score, a clock), it gets a font of its own that keeps its letters.
+  TTF_Font* FontFor(const Style& style);
+  TTF_Font* Shared(const Style& style);
+  // A place for a new size and weight: the one used least lately goes when all are taken.
+  SizedFont& NewPlace();
 
   SDL_Renderer* renderer_;
-  TTF_Font* font_ = nullptr;
+  std::string fontPath_;
+  SizedFont shared_{};
+  std::vector<SizedFont> fonts_;
   bool ttfStarted_ = false;
   long long frame_ = 0;
   Entries entries_;
