@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/sdl/text_ink.h"
 
@@ -68,6 +69,7 @@ SDL_Surface* Blots(int w, int h, unsigned seed) {
 // Every inked pixel, and the cut, agree with the plain working-out, whatever the ring's width,
 // with covered pixels on every edge of the glyphs.
 TEST(InkTextTest, MatchesThePlainWorkingOutPixelForPixelToTheEdges) {
+  std::vector<float> scratch;
   const TextInk inks[] = {{0xffffffff, 0, 0},
                           {0xff204080, 0xff000000, 1},
                           {0xc0ffe070, 0x80102030, 3},
@@ -77,7 +79,7 @@ TEST(InkTextTest, MatchesThePlainWorkingOutPixelForPixelToTheEdges) {
       SCOPED_TRACE(testing::Message() << w << "x" << h << " ring " << ink.outlineWidth);
       SDL_Surface* glyphs = Blots(w, h, seed);
       SDL_Point at{};
-      SDL_Surface* inked = InkText(glyphs, ink, at);
+      SDL_Surface* inked = InkText(glyphs, ink, at, scratch);  // the room of the last one reused
       ASSERT_NE(inked, nullptr);
       const int ring = ink.outline >> 24 ? ink.outlineWidth : 0;
       EXPECT_EQ(at.x, -ring);  // blots on the left and top edges
@@ -98,11 +100,12 @@ TEST(InkTextTest, MatchesThePlainWorkingOutPixelForPixelToTheEdges) {
 TEST(InkTextTest, CutsToTheCoveredPixelsAndGivesNothingForBlankGlyphs) {
   SDL_Surface* glyphs = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(glyphs, nullptr, 0x00ffffff);
+  std::vector<float> scratch;
   SDL_Point at{};
-  EXPECT_EQ(InkText(glyphs, {0xffffffff, 0xff000000, 2}, at), nullptr);
+  EXPECT_EQ(InkText(glyphs, {0xffffffff, 0xff000000, 2}, at, scratch), nullptr);
   At(glyphs, 12, 5) = 0xffffffff;
   At(glyphs, 17, 9) = 0x40ffffff;
-  SDL_Surface* inked = InkText(glyphs, {0xffffffff, 0xff000000, 2}, at);
+  SDL_Surface* inked = InkText(glyphs, {0xffffffff, 0xff000000, 2}, at, scratch);
   ASSERT_NE(inked, nullptr);
   EXPECT_EQ(at.x, 10);
   EXPECT_EQ(at.y, 3);

@@ -12,8 +12,9 @@ float Alpha(std::uint32_t argb) { return static_cast<float>(argb >> 24) / 255; }
 // side, so that looking around a pixel needs no test for the edge.
 class Coverage {
  public:
-  Coverage(SDL_Surface* glyphs, int pad)
-      : pad_(pad), width_(glyphs->w + 2 * pad), values_(static_cast<std::size_t>(width_) * (glyphs->h + 2 * pad)) {
+  Coverage(SDL_Surface* glyphs, int pad, std::vector<float>& values)
+      : pad_(pad), width_(glyphs->w + 2 * pad), values_(values) {
+    values_.assign(static_cast<std::size_t>(width_) * (glyphs->h + 2 * pad), 0);
     for (int y = 0; y < glyphs->h; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(glyphs->pixels) +
                                                                static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
@@ -27,7 +28,7 @@ class Coverage {
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y + pad_) * width_ + (x + pad_); }
   int pad_, width_;
-  std::vector<float> values_;
+  std::vector<float>& values_;
 };
 
 // The box of the covered pixels of GLYPHS; empty when none.
@@ -61,12 +62,12 @@ std::uint32_t Over(std::uint32_t on, float a, std::uint32_t under, float b) {
 
 }  // namespace
 
-SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at) {
+SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at, std::vector<float>& scratch) {
   SDL_Rect box = CoveredBox(glyphs);
   if (box.w == 0) return nullptr;
   const int ring = ink.outline >> 24 ? std::max(0, ink.outlineWidth) : 0;
   box = {box.x - ring, box.y - ring, box.w + 2 * ring, box.h + 2 * ring};
-  const Coverage coverage(glyphs, 2 * ring);  // a pixel of the box looks RING further out
+  const Coverage coverage(glyphs, 2 * ring, scratch);  // a pixel of the box looks RING further out
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   for (int y = 0; y < box.h; ++y) {

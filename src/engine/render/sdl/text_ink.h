@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -16,7 +17,8 @@ struct TextInk {
 // The letters of GLYPHS (white, their coverage in alpha; ARGB8888) in INK's colours with its
 // ring, as if the ring were drawn eight times shifted (across, up and down, and diagonally) and
 // the letters over it, cut to the pixels that show: a new ARGB8888 surface, and in AT the place
-// of its top left corner against GLYPHS. Null when nothing shows.
-SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at);
+// of its top left corner against GLYPHS. Null when nothing shows. SCRATCH is room for the work,
+// kept by the caller: once it has grown, inking allocates nothing of its own.
+SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at, std::vector<float>& scratch);
 
 }  // namespace engine

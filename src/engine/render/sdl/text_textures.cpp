@@ -148,7 +148,7 @@ TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& styl
                                                        static_cast<Uint32>(std::max(0, style.wrapWidth)));
   if (!glyphs) return {};
   SDL_Point at{};
-  SDL_Surface* inked = InkText(glyphs, style.ink, at);
+  SDL_Surface* inked = InkText(glyphs, style.ink, at, inkScratch_);
   Line line{{}, glyphs->w, glyphs->h, at.x, at.y};
   SDL_FreeSurface(glyphs);
   if (!inked) return line;

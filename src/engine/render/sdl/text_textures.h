@@ -85,6 +85,7 @@ class TextTextures {
   Entries entries_;
   Key probe_;                               // the key looked up, its text's room reused
   std::vector<Entries::node_type> spare_;  // the entries of dropped texts
+  std::vector<float> inkScratch_;
 };
 
 }  // namespace engine
