@@ -91,13 +91,15 @@ export async function serve(webDir, port = 0) {
 }
 
 // Headless Chromium with a fresh profile, EXTRA flags added; resolves with puppeteer's browser.
+// The profile goes when the browser ends.
 export async function startBrowser(puppeteer, extra = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-chromium-'));
   const args = ['--headless=new', '--remote-debugging-port=0', '--user-data-dir=' + profile,
                 '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
                 '--no-first-run', '--window-size=540,960', ...extra, 'about:blank'];
   if (process.getuid() === 0) args.unshift('--no-sandbox');  // Chromium's sandbox refuses root
-  const {value} = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/);
+  const {child, value} = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/);
+  child.on('exit', () => fs.rmSync(profile, {recursive: true, force: true, maxRetries: 3}));
   const view = {width: 540, height: 960};
   return puppeteer.connect({browserWSEndpoint: value, defaultViewport: view});
 }
