@@ -4,11 +4,10 @@
 // Prints one line per check and the figures; exits 1 on the first failure.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {check, env, loadPuppeteer, repo, runChecks, serve, sleep, startBrowser}
+import {check, env, loadPuppeteer, repo, runChecks, serve, sleep, startBrowser, tempDir}
     from './chromium.mjs';
 
 const [puppeteerDir, webDir, desktopGame, outDir] = process.argv.slice(2);
@@ -166,7 +165,7 @@ await runChecks(async () => {
           'the headless run in the page ends with 0');
     const pageDump = await page.evaluate(() => FS.readFile('/run/dump.json', {encoding: 'utf8'}));
     await page.close();
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-desktop-'));
+    const dir = tempDir('hb-desktop-');
     fs.writeFileSync(dir + '/run.script', script);
     const desktop = spawn(desktopGame, args(dir), {stdio: 'inherit', env});
     const code = await new Promise((resolve) => desktop.on('exit', resolve));

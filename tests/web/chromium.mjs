@@ -23,6 +23,16 @@ export async function loadPuppeteer(puppeteerDir) {
   return puppeteer;
 }
 
+// A new folder in the system's temporary folder, named from PREFIX, removed when this process
+// ends (after the processes started here, see runChecks).
+const tempDirs = [];
+process.on('exit', () => tempDirs.forEach((dir) => fs.rmSync(dir, {recursive: true, force: true})));
+export function tempDir(prefix) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  tempDirs.push(dir);
+  return dir;
+}
+
 // Ends CHILD (SIGTERM, then SIGKILL after five seconds) and resolves once it has.
 export function stop(child) {
   if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
@@ -91,15 +101,13 @@ export async function serve(webDir, port = 0) {
 }
 
 // Headless Chromium with a fresh profile, EXTRA flags added; resolves with puppeteer's browser.
-// The profile goes when the browser ends.
 export async function startBrowser(puppeteer, extra = []) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-chromium-'));
+  const profile = tempDir('hb-chromium-');
   const args = ['--headless=new', '--remote-debugging-port=0', '--user-data-dir=' + profile,
                 '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
                 '--no-first-run', '--window-size=540,960', ...extra, 'about:blank'];
   if (process.getuid() === 0) args.unshift('--no-sandbox');  // Chromium's sandbox refuses root
-  const {child, value} = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/);
-  child.on('exit', () => fs.rmSync(profile, {recursive: true, force: true, maxRetries: 3}));
+  const {value} = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/);
   const view = {width: 540, height: 960};
   return puppeteer.connect({browserWSEndpoint: value, defaultViewport: view});
 }

@@ -6,12 +6,11 @@
 // Prints one line per check; exits 1 on the first failure.
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {check, Failure, firstFrame, loadPuppeteer, runChecks, serve, sleep, startBrowser, stop}
-    from './chromium.mjs';
+import {check, Failure, firstFrame, loadPuppeteer, runChecks, serve, sleep, startBrowser, stop,
+        tempDir} from './chromium.mjs';
 
 const [puppeteerDir, webDir, iconTool, outDir] = process.argv.slice(2);
 const puppeteer = await loadPuppeteer(puppeteerDir);
@@ -319,7 +318,7 @@ async function checkOffline(page, server, dir) {
 // A copy of the store page whose build changes between two visits: the new files come at the
 // next visit and the old cache is dropped.
 async function checkNewBuild(browser) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-page-'));
+  const dir = tempDir('hb-page-');
   for (const file of fs.readdirSync(webDir)) {
     if (/^(index\.|sw\.js|manifest|icon-)/.test(file)) {
       fs.copyFileSync(path.join(webDir, file), path.join(dir, file));
