@@ -152,8 +152,9 @@ std::optional<GameRecording> GameRecording::Decode(const std::string& text, std:
   if (fields.size() != 10 || fields[0] != kMagic) return std::nullopt;
   GameRecording r;
   if (!Number(fields[1], r.random.seed) || !Number(fields[2], r.random.draws) ||
-      !Number(fields[3], r.players) || r.players < 1 || r.players > kMaxPlayers ||
-      !HexFloat(fields[4], r.fixedAccumulator) || !Number(fields[6], r.score)) {
+      r.random.draws > kMaxRewinds || !Number(fields[3], r.players) || r.players < 1 ||
+      r.players > kMaxPlayers || !HexFloat(fields[4], r.fixedAccumulator) ||
+      !Number(fields[6], r.score)) {
     return std::nullopt;
   }
   for (std::string_view s : Split(fields[5], ',')) {
@@ -169,11 +170,13 @@ std::optional<GameRecording> GameRecording::Decode(const std::string& text, std:
       return std::nullopt;
   }
   std::uint32_t frame = 0;
+  std::uint64_t rewinds = r.random.draws;  // each restore draws its way there from the seed
   for (std::string_view s : Split(fields[9], ',')) {
     if (!ParseEvent(s, frame, r.events.emplace_back()) || frame > total ||
-        r.events.back().bird >= r.players) {
+        r.events.back().bird >= r.players || r.events.back().draws > kMaxRewinds - rewinds) {
       return std::nullopt;
     }
+    rewinds += r.events.back().draws;
   }
   problem.clear();
   return r;

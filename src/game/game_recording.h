@@ -46,8 +46,12 @@ struct GameRecording {
   void AddStep(double step);
   bool operator==(const GameRecording&) const = default;
 
+  // The random draws a playback may take, all told, to reach the positions it restores (the
+  // first tap's and each continue's): about a second's work. A game takes about one a second.
+  static constexpr std::uint64_t kMaxRewinds = std::uint64_t{1} << 28;
+
   // A compact line of text (an hour at a steady frame rate is a few kilobytes of taps).
   std::string Encode() const;
-  // Nothing, with the PROBLEM, for text that is no recording.
+  // Nothing, with the PROBLEM, for text that is no recording or asks more than kMaxRewinds.
   static std::optional<GameRecording> Decode(const std::string& text, std::string& problem);
 };

@@ -1,5 +1,6 @@
 // The text of a game's recording: what it holds comes back from it, byte for byte through the
-// preferences store, and text that is no recording is refused.
+// preferences store, and text that is no recording, or would take too long to play back, is
+// refused.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -69,6 +70,32 @@ TEST(GameRecordingTest, TextThatIsNoRecordingIsRefused) {
     std::string problem;
     EXPECT_FALSE(GameRecording::Decode(bad, problem)) << bad.substr(0, 80);
     EXPECT_FALSE(problem.empty());
+  }
+}
+
+// Each restore of the random draws starts from the seed, so a recording may ask only so many
+// draws all told: a hostile one would hold a playback for ages (2^64 draws at its first tap).
+TEST(GameRecordingTest, TheDrawsAPlaybackRestoresAreBoundedAllTold) {
+  const std::uint64_t most = GameRecording::kMaxRewinds;
+  auto text = [](std::uint64_t start, const std::string& events) {
+    return "hbr1 7 " + std::to_string(start) + " 1 0000000000000000 - 0 0 3f91111111111111*100 " + events;
+  };
+  const std::string half = std::to_string(most / 2);
+  struct Case {
+    std::string text;
+    bool kept;
+  } cases[] = {
+      {text(most, "-"), true},
+      {text(most + 1, "-"), false},
+      {text(0, "10c" + half + ",20c" + half), true},
+      {text(1, "10c" + half + ",20c" + half), false},
+      {text(most, "10f0,20c1"), false},
+      {text(0, "10c18446744073709551615"), false},
+      {text(most / 2, "10c18446744073709551615,20c" + half), false},  // no wrapping round
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    EXPECT_EQ(GameRecording::Decode(c.text, problem).has_value(), c.kept) << c.text;
   }
 }
 
