@@ -74,6 +74,22 @@ class SdlInputTest : public ::testing::Test {
   }
 
   std::vector<InputEvent> Frame() { return Input::BeginFrame(); }
+  // A text field in SCENE, focused.
+  static InputField& FocusedField(Scene& scene) {
+    scene.BeginBuild("t");
+    GameObject& o = scene.Create("field");
+    o.AddComponent<UiRect>();
+    InputField& field = o.AddComponent<InputField>();
+    scene.EndBuild();
+    field.ActivateInputField();
+    return field;
+  }
+  void Text(const char* typed) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, typed);
+    input.Handle(e);
+  }
   void Key(SDL_Keycode code, bool down = true, bool repeat = false) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -177,21 +193,12 @@ TEST_F(SdlInputTest, BirdKeysPressedTogetherAreTapsOfTheirOwn) {
 
 TEST_F(SdlInputTest, TypingGoesIntoTheFocusedFieldAndDigitsDoNotTap) {
   Scene scene;
-  scene.BeginBuild("t");
-  GameObject& o = scene.Create("field");
-  o.AddComponent<UiRect>();
-  InputField& field = o.AddComponent<InputField>();
+  InputField& field = FocusedField(scene);
   std::string ended;
   field.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
-  scene.EndBuild();
-  field.ActivateInputField();
 
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::strcpy(e.text.text, "b1f");
-  input.Handle(e);
-  std::strcpy(e.text.text, "广告");
-  input.Handle(e);
+  Text("b1f");
+  Text("广告");
   Key(SDLK_BACKSPACE);
   Key(SDLK_1);  // typed as text above, not a tap
   EXPECT_EQ(field.text, "b1f广");
@@ -208,21 +215,11 @@ TEST_F(SdlInputTest, TypingGoesIntoTheFocusedFieldAndDigitsDoNotTap) {
 // dump): an error line says it was dropped.
 TEST_F(SdlInputTest, PlatformTextThatIsNotUtf8IsDroppedWithAnErrorLine) {
   Scene scene;
-  scene.BeginBuild("t");
-  GameObject& o = scene.Create("field");
-  o.AddComponent<UiRect>();
-  InputField& field = o.AddComponent<InputField>();
-  scene.EndBuild();
-  field.ActivateInputField();
+  InputField& field = FocusedField(scene);
   std::vector<std::string> lines;
   int listener = engine::Log::AddListener([&](const std::string& l) { lines.push_back(l); });
   engine::Log::SetQuiet(true);
-  for (const char* text : {"b1", "\xff", "\xc3", "\xe0\x80\xaf", "\xf5\x80\x80\x80", "2"}) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strcpy(e.text.text, text);
-    input.Handle(e);
-  }
+  for (const char* text : {"b1", "\xff", "\xc3", "\xe0\x80\xaf", "\xf5\x80\x80\x80", "2"}) Text(text);
   engine::Log::SetQuiet(false);
   engine::Log::RemoveListener(listener);
   EXPECT_EQ(field.text, "b12");
