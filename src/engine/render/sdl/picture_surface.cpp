@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/sdl/surface_row.h"
+
 namespace engine {
 namespace {
 
-Uint32* Row(SDL_Surface* s, int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
-}
-
 void Mirror(SDL_Surface* s, SDL_RendererFlip flip) {
   if (flip & SDL_FLIP_HORIZONTAL) {
-    for (int y = 0; y < s->h; ++y) std::reverse(Row(s, y), Row(s, y) + s->w);
+    for (int y = 0; y < s->h; ++y) std::reverse(SurfaceRow(s, y), SurfaceRow(s, y) + s->w);
   }
   if (flip & SDL_FLIP_VERTICAL) {
-    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(Row(s, y), Row(s, y) + s->w, Row(s, s->h - 1 - y));
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(SurfaceRow(s, y), SurfaceRow(s, y) + s->w, SurfaceRow(s, s->h - 1 - y));
   }
 }
 
@@ -35,7 +33,7 @@ SDL_Surface* FittedSurface(SDL_Surface* source, int width, int height, SDL_Rende
   if (!fitted) return nullptr;
   bool same = width == source->w && height == source->h;
   if (same) {
-    for (int y = 0; y < height; ++y) std::memcpy(Row(fitted, y), Row(source, y), static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) std::memcpy(SurfaceRow(fitted, y), SurfaceRow(source, y), static_cast<std::size_t>(width) * 4);
   } else if (SDL_SoftStretchLinear(source, nullptr, fitted, nullptr) != 0) {
     SDL_FreeSurface(fitted);
     return nullptr;

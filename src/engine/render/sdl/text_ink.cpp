@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/sdl/surface_row.h"
+
 namespace engine {
 namespace {
 
@@ -16,8 +18,7 @@ class Coverage {
       : pad_(pad), width_(glyphs->w + 2 * pad), values_(values) {
     values_.assign(static_cast<std::size_t>(width_) * (glyphs->h + 2 * pad), 0);
     for (int y = 0; y < glyphs->h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(glyphs->pixels) +
-                                                               static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+      const Uint32* row = SurfaceRow(glyphs, y);
       float* out = &values_[Index(0, y)];
       for (int x = 0; x < glyphs->w; ++x) out[x] = static_cast<float>(row[x] >> 24) / 255;
     }
@@ -35,8 +36,7 @@ class Coverage {
 SDL_Rect CoveredBox(SDL_Surface* glyphs) {
   int left = glyphs->w, top = glyphs->h, right = -1, bottom = -1;
   for (int y = 0; y < glyphs->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(glyphs->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+    const Uint32* row = SurfaceRow(glyphs, y);
     int x = 0;
     while (x < glyphs->w && (row[x] >> 24) == 0) ++x;
     if (x == glyphs->w) continue;
@@ -71,8 +71,7 @@ SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at, std
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   for (int y = 0; y < box.h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * out->pitch);
+    Uint32* row = SurfaceRow(out, y);
     for (int x = 0; x < box.w; ++x) {
       const int gx = box.x + x, gy = box.y + y;
       float clear = 1;  // how much of the ring's eight copies lets through
