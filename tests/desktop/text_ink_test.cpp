@@ -47,7 +47,7 @@ std::uint32_t Expected(SDL_Surface* g, const TextInk& ink, int x, int y) {
   return pixel;
 }
 
-// Glyphs of W x H with a few blots of coverage, some of them on the edges.
+// Glyphs of W x H with a few blots of coverage, whole at their centres, some of them on the edges.
 SDL_Surface* Blots(int w, int h, unsigned seed) {
   SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(g, nullptr, 0x00ffffff);
@@ -60,6 +60,7 @@ SDL_Surface* Blots(int w, int h, unsigned seed) {
         At(g, x, y) = (1 + random() % 255) << 24 | 0xffffff;
       }
     }
+    At(g, cx, cy) = 0xffffffff;  // whole letters, too
   }
   return g;
 }

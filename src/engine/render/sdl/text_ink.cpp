@@ -10,26 +10,47 @@ namespace {
 
 float Alpha(std::uint32_t argb) { return static_cast<float>(argb >> 24) / 255; }
 
-// The coverage of the letters of GLYPHS, from 0 to 1, in a frame of PAD empty pixels on each
-// side, so that looking around a pixel needs no test for the edge.
-class Coverage {
+// How much of each pixel of GLYPHS the letters leave clear (1 - their coverage), in a frame of
+// PAD clear pixels on each side, so that looking around a pixel needs no test for the edge.
+class Clearness {
  public:
-  Coverage(SDL_Surface* glyphs, int pad, std::vector<float>& values)
+  Clearness(SDL_Surface* glyphs, int pad, std::vector<float>& values)
       : pad_(pad), width_(glyphs->w + 2 * pad), values_(values) {
-    values_.assign(static_cast<std::size_t>(width_) * (glyphs->h + 2 * pad), 0);
+    values_.assign(static_cast<std::size_t>(width_) * (glyphs->h + 2 * pad), 1);
     for (int y = 0; y < glyphs->h; ++y) {
-      const Uint32* row = SurfaceRow(glyphs, y);
+      const Uint32* in = SurfaceRow(glyphs, y);
       float* out = &values_[Index(0, y)];
-      for (int x = 0; x < glyphs->w; ++x) out[x] = static_cast<float>(row[x] >> 24) / 255;
+      for (int x = 0; x < glyphs->w; ++x) out[x] = 1 - static_cast<float>(in[x] >> 24) / 255;
     }
   }
-  // At (X, Y) of the glyphs; within PAD pixels of them.
-  float operator()(int x, int y) const { return values_[Index(x, y)]; }
+  // From (X, Y) of the glyphs on; within PAD pixels of them.
+  const float* At(int x, int y) const { return &values_[Index(x, y)]; }
 
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y + pad_) * width_ + (x + pad_); }
   int pad_, width_;
   std::vector<float>& values_;
+};
+
+// The eight copies of the ring for row Y of the glyphs, each from X on: across, up and down, and
+// diagonally, RING pixels out. None when there is no ring.
+struct RingCopies {
+  RingCopies(const Clearness& glyphs, int ring, int x, int y) : count(ring > 0 ? 8 : 0) {
+    int n = 0;
+    for (int dx = -1; ring > 0 && dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx != 0 || dy != 0) rows[n++] = glyphs.At(x - dx * ring, y - dy * ring);
+      }
+    }
+  }
+  // How much of the copies lets through at I: multiplied in one order for every pixel.
+  float Clear(int i) const {
+    float clear = 1;
+    for (int n = 0; n < count; ++n) clear *= rows[n][i];
+    return clear;
+  }
+  const float* rows[8] = {};
+  int count;
 };
 
 // The box of the covered pixels of GLYPHS; empty when none.
@@ -50,9 +71,11 @@ SDL_Rect CoveredBox(SDL_Surface* glyphs) {
 
 // Straight-alpha "over": the colour ON (alpha A) over the colour UNDER (alpha B), as ARGB.
 std::uint32_t Over(std::uint32_t on, float a, std::uint32_t under, float b) {
+  // Where one colour is all there is, it comes out whole, as it would below.
+  if (a == 1) return 0xff000000 | (on & 0xffffff);
+  if (a == 0) return b <= 0 ? 0 : static_cast<std::uint32_t>(b * 255 + 0.5f) << 24 | (under & 0xffffff);
+  if (b == 0) return static_cast<std::uint32_t>(a * 255 + 0.5f) << 24 | (on & 0xffffff);
   const float out = a + b * (1 - a);
-  if (out <= 0) return 0;
-  if (b == 0) return static_cast<std::uint32_t>(a * 255 + 0.5f) << 24 | (on & 0xffffff);  // as below
   auto channel = [&](int shift) {
     float top = static_cast<float>((on >> shift) & 0xff), low = static_cast<float>((under >> shift) & 0xff);
     return static_cast<std::uint32_t>((top * a + low * b * (1 - a)) / out + 0.5f) << shift;
@@ -67,21 +90,20 @@ SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at, std
   if (box.w == 0) return nullptr;
   const int ring = ink.outline >> 24 ? std::max(0, ink.outlineWidth) : 0;
   box = {box.x - ring, box.y - ring, box.w + 2 * ring, box.h + 2 * ring};
-  const Coverage coverage(glyphs, 2 * ring, scratch);  // a pixel of the box looks RING further out
+  const Clearness glyphsClear(glyphs, 2 * ring, scratch);  // a pixel of the box looks RING further out
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
+  const float inkAlpha = Alpha(ink.ink), ringAlpha = Alpha(ink.outline);
   for (int y = 0; y < box.h; ++y) {
+    const int gy = box.y + y;
+    const RingCopies copies(glyphsClear, ring, box.x, gy);
+    const Uint32* letters = gy >= 0 && gy < glyphs->h ? SurfaceRow(glyphs, gy) : nullptr;
     Uint32* row = SurfaceRow(out, y);
     for (int x = 0; x < box.w; ++x) {
-      const int gx = box.x + x, gy = box.y + y;
-      float clear = 1;  // how much of the ring's eight copies lets through
-      for (int dx = -1; ring > 0 && dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-          if (dx != 0 || dy != 0) clear *= 1 - coverage(gx - dx * ring, gy - dy * ring);
-        }
-      }
-      const float letters = coverage(gx, gy) * Alpha(ink.ink);
-      row[x] = Over(ink.ink, letters, ink.outline, (1 - clear) * Alpha(ink.outline));
+      const int gx = box.x + x;
+      const bool inside = letters && gx >= 0 && gx < glyphs->w;
+      const float a = inside ? Alpha(letters[gx]) * inkAlpha : 0;
+      row[x] = Over(ink.ink, a, ink.outline, (1 - copies.Clear(x)) * ringAlpha);
     }
   }
   at = {box.x, box.y};
