@@ -65,10 +65,22 @@ SDL_Surface* Blots(int w, int h, unsigned seed) {
   return g;
 }
 
+// GLYPHS in a frame of MARGIN clear pixels on each side (as wide lines come from the font).
+SDL_Surface* Framed(SDL_Surface* glyphs, int margin) {
+  SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * margin, glyphs->h + 2 * margin, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(framed, nullptr, 0x00ffffff);
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+  SDL_Rect at{margin, margin, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, framed, &at);
+  SDL_FreeSurface(glyphs);
+  return framed;
+}
+
 }  // namespace
 
 // Every inked pixel, and the cut, agree with the plain working-out, whatever the ring's width,
-// with covered pixels on every edge of the glyphs.
+// with covered pixels on every edge of the glyphs, or well inside them.
 TEST(InkTextTest, MatchesThePlainWorkingOutPixelForPixelToTheEdges) {
   std::vector<float> scratch;
   const TextInk inks[] = {{0xffffffff, 0, 0},
@@ -77,23 +89,25 @@ TEST(InkTextTest, MatchesThePlainWorkingOutPixelForPixelToTheEdges) {
                           {0xffffffff, 0x00000000, 4}};  // a clear ring is none
   for (const auto& [w, h, seed] : {std::tuple{1, 1, 1u}, {7, 5, 2u}, {40, 23, 3u}, {64, 64, 4u}}) {
     for (const TextInk& ink : inks) {
-      SCOPED_TRACE(testing::Message() << w << "x" << h << " ring " << ink.outlineWidth);
-      SDL_Surface* glyphs = Blots(w, h, seed);
-      SDL_Point at{};
-      SDL_Surface* inked = InkText(glyphs, ink, at, scratch);  // the room of the last one reused
-      ASSERT_NE(inked, nullptr);
-      const int ring = ink.outline >> 24 ? ink.outlineWidth : 0;
-      EXPECT_EQ(at.x, -ring);  // blots on the left and top edges
-      EXPECT_EQ(at.y, -ring);
-      EXPECT_EQ(inked->w, w + 2 * ring);
-      EXPECT_EQ(inked->h, h + 2 * ring);
-      int wrong = 0;
-      for (int y = 0; y < inked->h; ++y) {
-        for (int x = 0; x < inked->w; ++x) wrong += At(inked, x, y) != Expected(glyphs, ink, at.x + x, at.y + y);
+      for (int margin : {0, 9}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " ring " << ink.outlineWidth << " margin " << margin);
+        SDL_Surface* glyphs = Framed(Blots(w, h, seed), margin);
+        SDL_Point at{};
+        SDL_Surface* inked = InkText(glyphs, ink, at, scratch);  // the room of the last one reused
+        ASSERT_NE(inked, nullptr);
+        const int ring = ink.outline >> 24 ? ink.outlineWidth : 0;
+        EXPECT_EQ(at.x, margin - ring);  // blots on the left and top edges
+        EXPECT_EQ(at.y, margin - ring);
+        EXPECT_EQ(inked->w, w + 2 * ring);
+        EXPECT_EQ(inked->h, h + 2 * ring);
+        int wrong = 0;
+        for (int y = 0; y < inked->h; ++y) {
+          for (int x = 0; x < inked->w; ++x) wrong += At(inked, x, y) != Expected(glyphs, ink, at.x + x, at.y + y);
+        }
+        EXPECT_EQ(wrong, 0);
+        SDL_FreeSurface(inked);
+        SDL_FreeSurface(glyphs);
       }
-      EXPECT_EQ(wrong, 0);
-      SDL_FreeSurface(inked);
-      SDL_FreeSurface(glyphs);
     }
   }
 }

@@ -10,34 +10,36 @@ namespace {
 
 float Alpha(std::uint32_t argb) { return static_cast<float>(argb >> 24) / 255; }
 
-// How much of each pixel of GLYPHS the letters leave clear (1 - their coverage), in a frame of
-// PAD clear pixels on each side, so that looking around a pixel needs no test for the edge.
+// How much of each pixel of AREA of GLYPHS the letters leave clear (1 - their coverage); all of a
+// pixel outside the glyphs.
 class Clearness {
  public:
-  Clearness(SDL_Surface* glyphs, int pad, std::vector<float>& values)
-      : pad_(pad), width_(glyphs->w + 2 * pad), values_(values) {
-    values_.assign(static_cast<std::size_t>(width_) * (glyphs->h + 2 * pad), 1);
-    for (int y = 0; y < glyphs->h; ++y) {
+  Clearness(SDL_Surface* glyphs, SDL_Rect area, std::vector<float>& values) : area_(area), values_(values) {
+    values_.assign(static_cast<std::size_t>(area.w) * area.h, 1);
+    const int left = std::max(0, area.x), right = std::min(glyphs->w, area.x + area.w);
+    for (int y = std::max(0, area.y); y < std::min(glyphs->h, area.y + area.h); ++y) {
       const Uint32* in = SurfaceRow(glyphs, y);
-      float* out = &values_[Index(0, y)];
-      for (int x = 0; x < glyphs->w; ++x) out[x] = 1 - static_cast<float>(in[x] >> 24) / 255;
+      float* out = &values_[Index(left, y)];
+      for (int x = left; x < right; ++x) out[x - left] = 1 - static_cast<float>(in[x] >> 24) / 255;
     }
   }
-  // From (X, Y) of the glyphs on; within PAD pixels of them.
+  // From (X, Y) of the glyphs on, within the area.
   const float* At(int x, int y) const { return &values_[Index(x, y)]; }
 
  private:
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y + pad_) * width_ + (x + pad_); }
-  int pad_, width_;
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y - area_.y) * area_.w + static_cast<std::size_t>(x - area_.x);
+  }
+  SDL_Rect area_;
   std::vector<float>& values_;
 };
 
 // The eight copies of the ring for row Y of the glyphs, each from X on: across, up and down, and
 // diagonally, RING pixels out. None when there is no ring.
 struct RingCopies {
-  RingCopies(const Clearness& glyphs, int ring, int x, int y) : count(ring > 0 ? 8 : 0) {
+  RingCopies(const Clearness& glyphs, int ring, int x, int y) : some(ring > 0) {
     int n = 0;
-    for (int dx = -1; ring > 0 && dx <= 1; ++dx) {
+    for (int dx = -1; some && dx <= 1; ++dx) {
       for (int dy = -1; dy <= 1; ++dy) {
         if (dx != 0 || dy != 0) rows[n++] = glyphs.At(x - dx * ring, y - dy * ring);
       }
@@ -46,21 +48,29 @@ struct RingCopies {
   // How much of the copies lets through at I: multiplied in one order for every pixel.
   float Clear(int i) const {
     float clear = 1;
-    for (int n = 0; n < count; ++n) clear *= rows[n][i];
+    for (int n = 0; some && n < 8; ++n) clear *= rows[n][i];
     return clear;
   }
   const float* rows[8] = {};
-  int count;
+  bool some;
 };
+
+// Whether any pixel of the row of WIDTH pixels has some coverage: every pixel looked at, which is
+// quicker than stopping at the first (the alphas of the pixels or'ed together).
+bool AnyCovered(const Uint32* row, int width) {
+  Uint32 all = 0;
+  for (int x = 0; x < width; ++x) all |= row[x];
+  return (all >> 24) != 0;
+}
 
 // The box of the covered pixels of GLYPHS; empty when none.
 SDL_Rect CoveredBox(SDL_Surface* glyphs) {
   int left = glyphs->w, top = glyphs->h, right = -1, bottom = -1;
   for (int y = 0; y < glyphs->h; ++y) {
     const Uint32* row = SurfaceRow(glyphs, y);
+    if (!AnyCovered(row, glyphs->w)) continue;
     int x = 0;
-    while (x < glyphs->w && (row[x] >> 24) == 0) ++x;
-    if (x == glyphs->w) continue;
+    while ((row[x] >> 24) == 0) ++x;
     int last = glyphs->w - 1;
     while ((row[last] >> 24) == 0) --last;
     left = std::min(left, x), right = std::max(right, last);
@@ -90,7 +100,8 @@ SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at, std
   if (box.w == 0) return nullptr;
   const int ring = ink.outline >> 24 ? std::max(0, ink.outlineWidth) : 0;
   box = {box.x - ring, box.y - ring, box.w + 2 * ring, box.h + 2 * ring};
-  const Clearness glyphsClear(glyphs, 2 * ring, scratch);  // a pixel of the box looks RING further out
+  // A pixel of the box looks RING further out.
+  const Clearness glyphsClear(glyphs, {box.x - ring, box.y - ring, box.w + 2 * ring, box.h + 2 * ring}, scratch);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   const float inkAlpha = Alpha(ink.ink), ringAlpha = Alpha(ink.outline);
