@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/render/sdl/font_finder.h"
+#include "engine/render/sdl/text_ink.h"
 #include "engine/render/sdl/text_textures.h"
 
 using engine::TextTextures;
@@ -41,6 +43,31 @@ class TextTexturesTest : public ::testing::Test {
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
       look.insert(look.end(), row, row + line.ink.width);
     }
+    return look;
+  }
+
+  // The text as the font's own wrapping lays it out in STYLE, then inked: the place and the look
+  // that Look gives.
+  std::vector<std::uint32_t> Wrapped(const std::string& text, const TextTextures::Style& style) {
+    std::string why;
+    TTF_Font* font = TTF_OpenFontIndex(engine::FindFont(nullptr, engine::SystemFontCandidates(), why).c_str(),
+                                       style.pixelSize, 0);
+    const int align = style.alignment == engine::TextAlignment::MiddleLeft    ? TTF_WRAPPED_ALIGN_LEFT
+                      : style.alignment == engine::TextAlignment::MiddleRight ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                              : TTF_WRAPPED_ALIGN_CENTER;
+    TTF_SetFontWrappedAlign(font, align);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                         static_cast<Uint32>(style.wrapWidth));
+    std::vector<float> scratch;
+    SDL_Point at{};
+    SDL_Surface* inked = engine::InkText(glyphs, style.ink, at, scratch);
+    TextTextures::Line line{{SDL_CreateTextureFromSurface(sdl, inked), inked->w, inked->h}, glyphs->w, glyphs->h, at.x, at.y};
+    std::vector<std::uint32_t> look = Look(line);
+    look.push_back(static_cast<std::uint32_t>(line.width));
+    SDL_DestroyTexture(line.ink.texture);
+    SDL_FreeSurface(inked);
+    SDL_FreeSurface(glyphs);
+    TTF_CloseFont(font);
     return look;
   }
 
@@ -83,5 +110,28 @@ TEST_F(TextTexturesTest, ATextLooksTheSameWhateverSizesWereDrawnBeforeIt) {
       EXPECT_EQ(Look(texts2.Get(text, texts[i].second)), alone[i]) << text << " in frame " << frame;
     }
     texts2.EndFrame();
+  }
+}
+
+// A text is laid out and drawn just as the font's own wrapping lays it out, to the pixel, in every
+// alignment and width: one line by itself (the box's empty rest not drawn), more by the font.
+TEST_F(TextTexturesTest, ATextIsLaidOutAsTheFontWrapsIt) {
+  TextTextures texts(sdl);
+  std::string problem;
+  ASSERT_TRUE(texts.Open(problem)) << problem;
+  for (const char* text : {"P4 37", "开始 Play", "1P", "点击屏幕飞起来 Tap to fly", "two\nlines"}) {
+    for (auto alignment : {engine::TextAlignment::MiddleLeft, engine::TextAlignment::MiddleCenter,
+                           engine::TextAlignment::MiddleRight}) {
+      for (int wrap : {0, 95, 96, 501}) {  // the widest line is wider than 95
+        TextTextures::Style style;
+        style.pixelSize = 24, style.wrapWidth = wrap, style.alignment = alignment;
+        style.ink = {0xffffffff, 0xff000000, 2};
+        TextTextures::Line line = texts.Get(text, style);
+        ASSERT_TRUE(line);
+        std::vector<std::uint32_t> look = Look(line);
+        look.push_back(static_cast<std::uint32_t>(line.width));
+        EXPECT_EQ(look, Wrapped(text, style)) << text << " aligned " << static_cast<int>(alignment) << " in " << wrap;
+      }
+    }
   }
 }

@@ -31,6 +31,31 @@ int WrappedAlign(TextAlignment a) {
 constexpr std::size_t kMaxSpare = 32;
 constexpr std::size_t kMaxSizes = 12;  // sizes and weights known at once; the game uses fewer
 
+// UTF8 drawn as one line, as the font's wrapping would lay it out, or null when it is more: it
+// breaks a line, or is wider than WRAP (0: no limit). The font lays a line out in a box as wide
+// as WRAP, unless it aligns left, at OFFSET in it; the box's empty rest is not drawn here (its
+// pixels, as wide as a label, would all be looked at again and again).
+SDL_Surface* OneLine(TTF_Font* font, const std::string& utf8, int wrap, TextAlignment alignment,
+                     int& boxWidth, int& offset) {
+  if (utf8.find_first_of("\r\n") != std::string::npos) return nullptr;
+  SDL_Surface* line = TTF_RenderUTF8_Blended(font, utf8.c_str(), {255, 255, 255, 255});
+  if (!line || wrap <= 0) {
+    boxWidth = line ? line->w : 0;
+    offset = 0;
+    return line;
+  }
+  if (line->w > wrap) {
+    SDL_FreeSurface(line);
+    return nullptr;
+  }
+  switch (WrappedAlign(alignment)) {
+    case TTF_WRAPPED_ALIGN_LEFT: boxWidth = line->w, offset = 0; break;
+    case TTF_WRAPPED_ALIGN_RIGHT: boxWidth = wrap, offset = wrap - line->w; break;
+    default: boxWidth = wrap, offset = wrap / 2 - line->w / 2; break;
+  }
+  return line;
+}
+
 }  // namespace
 
 std::size_t TextTextures::KeyHash::operator()(const Key& key) const {
@@ -143,13 +168,18 @@ TextTextures::Line TextTextures::Get(const std::string& utf8, const Style& style
 
 TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& style) {
   TTF_Font* font = FontFor(style);
-  TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), {255, 255, 255, 255},
-                                                       static_cast<Uint32>(std::max(0, style.wrapWidth)));
-  if (!glyphs) return {};
+  int boxWidth = 0, offset = 0;
+  SDL_Surface* glyphs = OneLine(font, utf8, style.wrapWidth, style.alignment, boxWidth, offset);
+  if (!glyphs) {
+    TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
+    glyphs = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), {255, 255, 255, 255},
+                                            static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    if (!glyphs) return {};
+    boxWidth = glyphs->w;
+  }
   SDL_Point at{};
   SDL_Surface* inked = InkText(glyphs, style.ink, at, inkScratch_);
-  Line line{{}, glyphs->w, glyphs->h, at.x, at.y};
+  Line line{{}, boxWidth, glyphs->h, at.x + offset, at.y};
   SDL_FreeSurface(glyphs);
   if (!inked) return line;
   line.ink = {SDL_CreateTextureFromSurface(renderer_, inked), inked->w, inked->h, false};
