@@ -53,12 +53,13 @@ GameRun RunGameProcess(const std::vector<std::string>& args,
 
 GameRun RunGameProcess(const std::string& program, const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& variables,
-                       double timeLimitSeconds) {
-  return RunProgram(HB_BIN_DIR "/" + program, args, variables, timeLimitSeconds);
+                       double timeLimitSeconds, const Watch& watch) {
+  return RunProgram(HB_BIN_DIR "/" + program, args, variables, timeLimitSeconds, watch);
 }
 
 GameRun RunProgram(const std::string& path, const std::vector<std::string>& args,
-                   const std::map<std::string, std::string>& variables, double timeLimitSeconds) {
+                   const std::map<std::string, std::string>& variables, double timeLimitSeconds,
+                   const Watch& watch) {
   char outPath[] = "/tmp/hb-game-out-XXXXXX", errPath[] = "/tmp/hb-game-err-XXXXXX";
   int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
   std::vector<std::string> argv = {path};
@@ -75,6 +76,7 @@ GameRun RunProgram(const std::string& path, const std::vector<std::string>& args
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeLimitSeconds);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (watch) watch(pid);
       if (std::chrono::steady_clock::now() > deadline) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);

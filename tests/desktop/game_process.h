@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,8 +12,11 @@ struct GameRun {
   std::string out, err;
 };
 
+// WATCH, if given, is called with the program's process id now and then while it runs.
+using Watch = std::function<void(int pid)>;
 GameRun RunProgram(const std::string& path, const std::vector<std::string>& args,
-                   const std::map<std::string, std::string>& variables, double timeLimitSeconds);
+                   const std::map<std::string, std::string>& variables, double timeLimitSeconds,
+                   const Watch& watch = {});
 
 // The game executable of the build, so run.
 GameRun RunGameProcess(const std::vector<std::string>& args,
@@ -20,4 +24,4 @@ GameRun RunGameProcess(const std::vector<std::string>& args,
 // The same for another executable of the build, HB_BIN_DIR/PROGRAM.
 GameRun RunGameProcess(const std::string& program, const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& variables,
-                       double timeLimitSeconds);
+                       double timeLimitSeconds, const Watch& watch = {});

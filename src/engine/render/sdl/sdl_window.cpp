@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sdl/screenshot.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kSoftwareOpenGlThreads = "LP_NUM_THREADS";
 
 // SDL falls back to drivers that draw into memory when no display server answers; the game
 // wants a screen, unless SDL_VIDEODRIVER asks for such a driver by name.
@@ -30,11 +35,31 @@ bool DrawsInSoftware() {
   return choice && std::string(choice) == "software";
 }
 
+// Where OpenGL runs in software (Mesa's llvmpipe), the driver starts a drawing thread for each
+// core and wakes every one of them for each frame. For frames like ours the waking costs the
+// game's thread more than the extra threads save (a quarter of its frame on a machine of 15
+// cores). Unless the environment says otherwise, the driver gets one thread for
+// each half a million pixels of the largest display, at least two: a frame filling that display is
+// then drawn well within its time. The driver reads this when it starts; no other driver does.
+void ShareOutSoftwareOpenGl() {
+  constexpr long long kPixelsAThread = 500000;
+  if (SDL_getenv(kSoftwareOpenGlThreads)) return;
+  long long pixels = 0;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(i, &mode) == 0) pixels = std::max(pixels, static_cast<long long>(mode.w) * mode.h);
+  }
+  const long long threads = std::clamp((pixels + kPixelsAThread - 1) / kPixelsAThread, 2LL,
+                                       static_cast<long long>(std::max(2, SDL_GetCPUCount())));
+  SDL_setenv(kSoftwareOpenGlThreads, std::to_string(threads).c_str(), 0);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   if (DrawsInSoftware()) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels, no OpenGL
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
+  ShareOutSoftwareOpenGl();
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
