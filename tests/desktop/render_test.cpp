@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_rect.h"
+#include "desktop/xvfb_server.h"
 
 using namespace engine;
 
@@ -77,7 +79,8 @@ class RenderTest : public ::testing::Test {
     if (!scene.isLive()) scene.EndBuild();
     renderer->Render(scene);
   }
-  Pixel At(float x, float y) const {
+  Pixel At(float x, float y) const { return At(surface, x, y); }
+  static Pixel At(const SDL_Surface* surface, float x, float y) {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<int>(y) * surface->pitch;
     const Uint8* p = row + static_cast<int>(x) * 4;
     return {p[0], p[1], p[2]};
@@ -216,4 +219,56 @@ TEST_F(RenderTest, WorldTextSitsOnItsPosition) {
   Vector3 at = camera->WorldToScreenPoint({-1, 1, 0});
   EXPECT_GT(Lit({at.x, at.y, 60, 60}), 50);
   EXPECT_EQ(Lit({at.x - 60, at.y - 60, 58, 58}), 0);
+}
+
+// Under OpenGL fills are drawn through a white pixel (one driver program for pictures and fills):
+// the colours come out as SDL's own fills give them in software, opaque and blended (the
+// driver's blending rounds by up to 2 otherwise than SDL's). A plain quad at the bottom is no
+// picture to look up.
+TEST_F(RenderTest, FillsUnderOpenGlShowTheColoursOfSoftwareFills) {
+  XvfbServer xvfb;
+  std::string problem;
+  ASSERT_TRUE(xvfb.Start(540, 960, problem)) << problem;
+  setenv("DISPLAY", xvfb.display().c_str(), 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("fills", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* gl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_RendererInfo info{};
+  if (!gl || SDL_GetRendererInfo(gl, &info) != 0 || std::string(info.name) != "opengl") {
+    if (gl) SDL_DestroyRenderer(gl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    GTEST_SKIP() << "no OpenGL renderer here";
+  }
+  GameObject& wall = scene.Create("wall");
+  wall.transform().SetPosition({-1, 0, 0});
+  QuadRenderer& quad = wall.AddComponent<QuadRenderer>();
+  quad.size = {2, 2};
+  quad.material.color = {0.8f, 0.2f, 0.1f, 1};
+  GameObject& veil = UiObject("veil", {0, 0}, {200, 500});
+  veil.AddComponent<CanvasGroup>().alpha = 0.4f;
+  veil.AddComponent<Image>().color = {0.1f, 0.9f, 0.3f, 1};
+  std::vector<std::string> lines;
+  int listener = Log::AddListener([&](const std::string& line) { lines.push_back(line); });
+  Draw();
+  {
+    SdlRenderer drawing(gl);
+    drawing.Render(scene);
+  }
+  Log::RemoveListener(listener);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_RenderReadPixels(gl, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+  // The background, the opaque quad, the veil over the background and over the quad.
+  for (Vector3 world : {Vector3{2, 3, 0}, Vector3{-1.5f, 0.5f, 0}, Vector3{0.5f, 2, 0}, Vector3{-0.5f, 0.5f, 0}}) {
+    Vector3 s = camera->WorldToScreenPoint(world);
+    Pixel want = At(s.x, s.y), got = At(shown, s.x, s.y);
+    EXPECT_TRUE(Near(got, want.r, want.g, want.b, 2))
+        << "at " << s.x << "," << s.y << ": " << got.r << " " << got.g << " " << got.b << " against "
+        << want.r << " " << want.g << " " << want.b;
+  }
+  SDL_FreeSurface(shown);
+  SDL_DestroyRenderer(gl);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -91,7 +91,11 @@ void DrawRepeated(SDL_Renderer* renderer, const TextureInfo& texture, const Plac
   }
 }
 
-void FillRect(SDL_Renderer* renderer, SDL_FRect area, SDL_Color c) {
+void FillRect(SDL_Renderer* renderer, const TextureInfo& white, SDL_FRect area, SDL_Color c) {
+  if (white) {
+    DrawTexture(renderer, white, {area}, c);
+    return;
+  }
   if (c.a == 0) return;
   SDL_FRect rect = Snapped({area});
   SDL_SetRenderDrawBlendMode(renderer, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -36,6 +36,7 @@ void DrawTexture(SDL_Renderer* renderer, const TextureInfo& texture, const Place
 // nothing).
 void DrawRepeated(SDL_Renderer* renderer, const TextureInfo& texture, const Placement& placement,
                   SDL_FPoint start, SDL_Color tint);
-void FillRect(SDL_Renderer* renderer, SDL_FRect rect, SDL_Color colour);
+// Through WHITE, a white pixel tinted COLOUR, when there is one (see SpriteTextures::White).
+void FillRect(SDL_Renderer* renderer, const TextureInfo& white, SDL_FRect rect, SDL_Color colour);
 
 }  // namespace engine

@@ -61,6 +61,17 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
 SpriteTextures::~SpriteTextures() {
   for (auto& [name, info] : textures_) Destroy(info);
   for (auto& [variant, info] : variants_) Destroy(info);
+  Destroy(white_);
+}
+
+TextureInfo SpriteTextures::White() {
+  if (software_ || white_) return white_;
+  art::Picture pixel(1, 1);
+  pixel.at(0, 0) = {255, 255, 255, 255};
+  SDL_Texture* texture = PlainTexture(renderer_, pixel);
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  white_ = {texture, 1, 1, true};
+  return white_;
 }
 
 TextureInfo SpriteTextures::Get(const std::string& name) {

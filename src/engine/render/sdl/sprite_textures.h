@@ -21,6 +21,10 @@ class SpriteTextures {
   // own, mirrored or turned half round is reworked at every draw (SDL's slowest ways to draw):
   // there it comes from a copy made once at that size and turn, and PLACEMENT becomes plain.
   TextureInfo Fit(const std::string& name, Placement& placement);
+  // A white pixel to draw fills with under OpenGL: tinted, it is a picture like any other, so
+  // pictures and fills share the driver's programs (each one it builds delays the first frame
+  // by milliseconds). Nothing in software, where SDL's own fill is the fast way.
+  TextureInfo White();
 
  private:
   // A picture at a size, mirrored or not.
@@ -33,6 +37,7 @@ class SpriteTextures {
   bool software_;
   std::map<std::string, TextureInfo, std::less<>> textures_;
   std::map<Variant, TextureInfo> variants_;
+  TextureInfo white_;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void DrawImage(const DrawContext& context, const Image& image, Rect rect, float 
   SDL_Color tint = ToSdlColor(ButtonTint(image.gameObject(), image.color), alpha);
   SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
   if (image.sprite.empty()) {
-    FillRect(context.renderer, area, tint);
+    FillRect(context.renderer, context.sprites.White(), area, tint);
     return;
   }
   Placement at{area};
@@ -82,7 +82,7 @@ void DrawField(const DrawContext& context, const InputField& field, Rect rect, f
   if (field.isFocused() && caretOn) {
     float x = empty ? inner.x : topLeft.x + line.width;
     float h = style.pixelSize * 1.1f;
-    FillRect(context.renderer, {x + 1, inner.y + (inner.height - h) / 2, std::max(1.0f, 2 * Canvas::ScaleFactor()), h},
+    FillRect(context.renderer, context.sprites.White(), {x + 1, inner.y + (inner.height - h) / 2, std::max(1.0f, 2 * Canvas::ScaleFactor()), h},
              ToSdlColor(field.color, alpha));
   }
   ClipTo(context.renderer, Letterbox::Area());

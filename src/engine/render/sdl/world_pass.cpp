@@ -74,7 +74,7 @@ void Draw(const DrawContext& context, const Camera& camera, const QuadRenderer& 
   at.flip = SDL_FLIP_NONE;
   SDL_Color tint = ToSdlColor(q.material.color, EffectiveAlpha(q.gameObject()));
   if (q.material.texture.empty()) {
-    FillRect(context.renderer, at.rect, tint);
+    FillRect(context.renderer, context.sprites.White(), at.rect, tint);
     return;
   }
   // Texture coordinates grow downwards here and upwards in the offset.
@@ -101,7 +101,7 @@ bool HidesView(const DrawContext& context, const Camera& camera, const Drawable&
   TextureInfo texture;
   Placement at;
   Color tint;
-  if (bottom.quad) {
+  if (bottom.quad && !bottom.quad->material.texture.empty()) {  // a plain fill is no picture
     texture = context.sprites.Get(bottom.quad->material.texture);
     at = WorldPlacement(camera, bottom.quad->transform(), bottom.quad->size, false);
     tint = bottom.quad->material.color;
@@ -135,7 +135,7 @@ void DrawWorld(const DrawContext& context, const Scene& scene) {
   ClipTo(context.renderer, view);
   const std::vector<Drawable>& drawables = Collect(scene);
   if (drawables.empty() || !HidesView(context, *camera, drawables.front(), view)) {
-    FillRect(context.renderer, {view.x, view.y, view.width, view.height}, ToSdlColor(camera->backgroundColor));
+    FillRect(context.renderer, context.sprites.White(), {view.x, view.y, view.width, view.height}, ToSdlColor(camera->backgroundColor));
   }
   for (const Drawable& d : drawables) {
     if (d.sprite) Draw(context, *camera, *d.sprite);
