@@ -185,10 +185,11 @@ TEST_P(WindowedGame, ReadyScreensShowEveryPlayersStripAndTheMenuTheChoice) {
 
 // Two controllers connected: the 1P and 2P buttons each carry the picture of their bird, at
 // their top right corner (the buttons at x 105 and 215, y 630; the pictures 38 right, 30 up).
+// The first is connected before the window has looked for controllers, and is kept.
 TEST_P(WindowedGame, MenuLightsTheButtonOfEachConnectedController) {
   const std::string d = dir.string();
   GameRun run =
-      Play("0.2 pad 0 connect\n0.2 pad 1 connect\n0.6 shot " + d + "/pads.png\n0.7 quit\n");
+      Play("0 pad 0 connect\n0.2 pad 1 connect\n0.6 shot " + d + "/pads.png\n0.7 quit\n");
   ASSERT_EQ(run.code, 0) << run.err;
   Shot menu(dir / "pads.png");
   ASSERT_EQ(menu.width, 540);
@@ -204,6 +205,7 @@ TEST_P(WindowedGame, MenuLightsTheButtonOfEachConnectedController) {
   }
   std::ifstream log(dir / "game.log");
   std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("connected: slot 0, Bird0"), std::string::npos) << text;
   EXPECT_NE(text.find("connected: slot 1, Bird1"), std::string::npos) << text;
 }
 

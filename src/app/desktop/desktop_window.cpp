@@ -37,17 +37,12 @@ bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
   input_ = std::make_unique<engine::SdlInput>(window_);
   input_->SetPlayerCount(playerCount_);
   input_->SetEscapePauses(escapePauses_);
-  std::string padProblem;
-  if (DesktopGamepads::Instance().Start(nullptr, padProblem)) {
-    input_->SetGamepads(DesktopGamepads::Instance().gamepads());
-  } else {
-    startLines_.push_back(padProblem);
-  }
+  DesktopGamepads::Instance().Stop();  // another window's: this one starts afresh
   input_->OnFocus([](bool focus) { engine::Engine::Current().Focus(focus); });
   input_->OnPause([](bool paused) { engine::Engine::Current().Pause(paused); });
-  // SDL's set-up (its subsystems, its hints) is for one thread at a time: the sound device
-  // opens last, once the rest is up and the first frame is on the screen (StartSound), and the
-  // microphone only after it.
+  // SDL's set-up (its subsystems, its hints) is for one thread at a time: the controllers and
+  // then the sound device come once the first frame is on the screen (StartGamepads,
+  // StartSound), and the microphone only after that.
   openWindow = this;
   return true;
 }
@@ -74,6 +69,20 @@ void DesktopWindow::TakeSoundWhenReady() {
   engine::AudioBackend::SetCurrent(mixer_.get());
 }
 
+// Once the first frame is on the screen (looking for devices takes milliseconds), unless a
+// script's controller has started them already.
+void DesktopWindow::StartGamepads() {
+  if (gamepadsAsked_ || !framePresented_) return;
+  gamepadsAsked_ = true;
+  DesktopGamepads& pads = DesktopGamepads::Instance();
+  std::string problem;
+  if (pads.gamepads() || pads.Start(nullptr, problem)) {
+    input_->SetGamepads(pads.gamepads());
+  } else {
+    engine::Log::Info(problem);
+  }
+}
+
 // Once the first frame is on the screen: the sound libraries and device come after it. A page's
 // Web Audio lives on the page's own thread, and plays nothing before a gesture anyway.
 void DesktopWindow::StartSound() {
@@ -89,6 +98,7 @@ void DesktopWindow::StartSound() {
 bool DesktopWindow::Pump() {
   for (const std::string& line : startLines_) engine::Log::Info(line);
   startLines_.clear();
+  StartGamepads();
   StartSound();
   TakeSoundWhenReady();
   window_.UpdateScreenSize();

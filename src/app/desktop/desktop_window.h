@@ -14,8 +14,8 @@
 
 struct SDL_Thread;
 
-// The SDL2 window backend of the game: window and renderer, mixer, input devices. The sound
-// libraries load and the device opens beside the frames after the first one (finding the device
+// The SDL2 window backend of the game: window and renderer, mixer, input devices. Game
+// controllers are looked for from the second frame on. The sound libraries load and the device opens beside the frames after the first one (finding the device
 // can take a good part of a second), once the rest of SDL is set up, and play from the frame
 // they are ready; the microphone opens only after it. Without a sound device (or a font) one
 // log line says so and the game goes on without.
@@ -52,6 +52,7 @@ class DesktopWindow : public WindowBackend {
   };
   // On an SDL thread, which frees SDL's per-thread state when it ends.
   static int OpenSound(void* window);
+  void StartGamepads();
   void StartSound();
   void TakeSoundWhenReady();
 
@@ -62,6 +63,7 @@ class DesktopWindow : public WindowBackend {
   std::unique_ptr<engine::SdlRenderer> renderer_;
   std::unique_ptr<WindowAds> ads_;  // drawn by renderer_
   bool framePresented_ = false;
+  bool gamepadsAsked_ = false;
   bool soundAsked_ = false;
   SDL_Thread* soundOpening_ = nullptr;
   Sound sound_;                          // written by the sound thread until soundReady_
