@@ -71,6 +71,8 @@ void BuildMainScene(engine::Scene& scene) {
 }
 
 void RegisterMainScene() {
-  engine::SceneManager::Register("Main", BuildMainScene);
+  // The menu's: the landscape, the first bird and the buttons.
+  engine::SceneManager::Register("Main", BuildMainScene,
+                                 {"background", "cloud", "ground", "bird0_0", "sound_on", "button"});
   RegisterAutopilotCommand();
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/render/sdl/art/art_catalogue.h"
 #include "engine/render/sdl/art/drawings.h"
+#include "engine/render/sdl/art/pictures_ahead.h"
 
 using namespace engine::art;
 
@@ -116,4 +118,28 @@ TEST(Art, TheAppIconIsARoundedTileWithTheYellowBirdAtEverySize) {
     }
     EXPECT_GT(bird, size * size / 40) << "the bird's yellow body";
   }
+}
+
+// Drawn ahead on the worker, a picture is the one drawn on the spot; each is taken once, and a
+// name not asked for (or unknown) is left to be drawn on the spot. A new start drops the last's.
+TEST(Art, PicturesDrawnAheadAreTheSamePicturesEachTakenOnce) {
+  pictures_ahead::Start({"cloud", "bird2_1", "no such picture", "ground"});
+  const std::optional<Picture> ground = pictures_ahead::Take("ground");  // the last, waited for
+  const std::optional<Picture> bird = pictures_ahead::Take("bird2_1");
+  ASSERT_TRUE(ground && bird);
+  for (const auto& [drawn, name] : {std::pair{&*ground, "ground"}, std::pair{&*bird, "bird2_1"}}) {
+    const Picture here = *DrawPicture(name);
+    ASSERT_EQ(drawn->width(), here.width()) << name;
+    ASSERT_EQ(drawn->height(), here.height()) << name;
+    EXPECT_TRUE(std::equal(drawn->data(), drawn->data() + here.width() * here.height(), here.data())) << name;
+  }
+  EXPECT_FALSE(pictures_ahead::Take("ground"));
+  EXPECT_FALSE(pictures_ahead::Take("pillar"));
+  EXPECT_FALSE(pictures_ahead::Take("no such picture"));
+  pictures_ahead::Start({"panel"});
+  EXPECT_FALSE(pictures_ahead::Take("cloud"));
+  EXPECT_TRUE(pictures_ahead::Take("panel"));
+  pictures_ahead::Start({"medal"});
+  pictures_ahead::Finish();
+  EXPECT_FALSE(pictures_ahead::Take("medal"));
 }

@@ -5,7 +5,9 @@
 #include "app/desktop/desktop_gamepads.h"
 #include "app/desktop/desktop_voice.h"
 #include "engine/core/log.h"
+#include "engine/render/sdl/art/pictures_ahead.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/scene_manager.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
+  engine::art::pictures_ahead::Start(engine::SceneManager::FirstPictures(options.scene));
   if (!window_.Open("Hover Birds", options.screenWidth, options.screenHeight, options.fullscreen,
                     problem)) {
     return false;
@@ -107,5 +110,6 @@ bool DesktopWindow::Pump() {
 
 void DesktopWindow::Present() {
   window_.Present();
+  if (!framePresented_) engine::art::pictures_ahead::Finish();
   framePresented_ = true;
 }

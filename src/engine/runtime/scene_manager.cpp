@@ -10,13 +10,25 @@ std::map<std::string, SceneManager::Builder>& Builders() {
   return builders;
 }
 
+std::map<std::string, std::vector<std::string>>& FirstPictureLists() {
+  static std::map<std::string, std::vector<std::string>> lists;
+  return lists;
+}
+
 std::string pending;
 bool hasPending = false;
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) {
+void SceneManager::Register(const std::string& name, Builder builder,
+                            std::vector<std::string> firstPictures) {
   Builders()[name] = std::move(builder);
+  FirstPictureLists()[name] = std::move(firstPictures);
+}
+
+std::vector<std::string> SceneManager::FirstPictures(const std::string& name) {
+  auto it = FirstPictureLists().find(name);
+  return it == FirstPictureLists().end() ? std::vector<std::string>{} : it->second;
 }
 
 bool SceneManager::Has(const std::string& name) { return Builders().count(name) > 0; }

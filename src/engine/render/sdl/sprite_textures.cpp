@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sdl/art/art_catalogue.h"
+#include "engine/render/sdl/art/pictures_ahead.h"
 #include "engine/render/sdl/picture_surface.h"
 
 namespace engine {
@@ -83,7 +84,8 @@ TextureInfo SpriteTextures::Get(const std::string& name) {
 }
 
 TextureInfo SpriteTextures::Make(const std::string& name) const {
-  std::optional<art::Picture> picture = art::DrawPicture(name);
+  std::optional<art::Picture> picture = art::pictures_ahead::Take(name);
+  if (!picture) picture = art::DrawPicture(name);
   if (!picture) {
     Log::Error("no picture named " + name);
     return {};
