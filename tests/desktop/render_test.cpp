@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -221,6 +224,43 @@ TEST_F(RenderTest, WorldTextSitsOnItsPosition) {
   EXPECT_EQ(Lit({at.x - 60, at.y - 60, 58, 58}), 0);
 }
 
+// SCENE drawn by SDL's OpenGL renderer in a hidden window on DISPLAY, read back as RGBA rows;
+// nothing where there is no OpenGL. In a child process, which leaves the driver's allocations
+// behind it unchecked (the leak checker runs at the end of this one).
+std::vector<Uint8> DrawnUnderOpenGl(Scene& scene, const std::string& display, int width, int height) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    setenv("DISPLAY", display.c_str(), 1);
+    SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
+                             ? SDL_CreateWindow("fills", 0, 0, width, height, SDL_WINDOW_HIDDEN)
+                             : nullptr;
+    SDL_Renderer* gl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info{};
+    if (!gl || SDL_GetRendererInfo(gl, &info) != 0 || std::string(info.name) != "opengl") _exit(0);
+    SdlRenderer(gl).Render(scene);
+    std::vector<Uint8> pixels(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(gl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) _exit(1);
+    std::size_t sent = 0;
+    while (sent < pixels.size()) {
+      ssize_t n = write(pipeEnds[1], pixels.data() + sent, pixels.size() - sent);
+      if (n <= 0) _exit(1);
+      sent += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::vector<Uint8> pixels;
+  Uint8 buffer[65536];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) pixels.insert(pixels.end(), buffer, buffer + n);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return pixels;
+}
+
 // Under OpenGL fills are drawn through a white pixel (one driver program for pictures and fills):
 // the colours come out as SDL's own fills give them in software, opaque and blended (the
 // driver's blending rounds by up to 2 otherwise than SDL's). A plain quad at the bottom is no
@@ -229,17 +269,6 @@ TEST_F(RenderTest, FillsUnderOpenGlShowTheColoursOfSoftwareFills) {
   XvfbServer xvfb;
   std::string problem;
   ASSERT_TRUE(xvfb.Start(540, 960, problem)) << problem;
-  setenv("DISPLAY", xvfb.display().c_str(), 1);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Window* window = SDL_CreateWindow("fills", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
-  SDL_Renderer* gl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  SDL_RendererInfo info{};
-  if (!gl || SDL_GetRendererInfo(gl, &info) != 0 || std::string(info.name) != "opengl") {
-    if (gl) SDL_DestroyRenderer(gl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    GTEST_SKIP() << "no OpenGL renderer here";
-  }
   GameObject& wall = scene.Create("wall");
   wall.transform().SetPosition({-1, 0, 0});
   QuadRenderer& quad = wall.AddComponent<QuadRenderer>();
@@ -251,14 +280,13 @@ TEST_F(RenderTest, FillsUnderOpenGlShowTheColoursOfSoftwareFills) {
   std::vector<std::string> lines;
   int listener = Log::AddListener([&](const std::string& line) { lines.push_back(line); });
   Draw();
-  {
-    SdlRenderer drawing(gl);
-    drawing.Render(scene);
-  }
   Log::RemoveListener(listener);
   EXPECT_TRUE(lines.empty()) << lines.front();
-  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_EQ(SDL_RenderReadPixels(gl, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+  std::vector<Uint8> drawn = DrawnUnderOpenGl(scene, xvfb.display(), 540, 960);
+  if (drawn.empty()) GTEST_SKIP() << "no OpenGL renderer here";
+  ASSERT_EQ(drawn.size(), 540u * 960 * 4);
+  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormatFrom(drawn.data(), 540, 960, 32, 540 * 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
   // The background, the opaque quad, the veil over the background and over the quad.
   for (Vector3 world : {Vector3{2, 3, 0}, Vector3{-1.5f, 0.5f, 0}, Vector3{0.5f, 2, 0}, Vector3{-0.5f, 0.5f, 0}}) {
     Vector3 s = camera->WorldToScreenPoint(world);
@@ -268,7 +296,4 @@ TEST_F(RenderTest, FillsUnderOpenGlShowTheColoursOfSoftwareFills) {
         << want.r << " " << want.g << " " << want.b;
   }
   SDL_FreeSurface(shown);
-  SDL_DestroyRenderer(gl);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -21,6 +21,7 @@ DesktopWindow* DesktopWindow::current() { return openWindow; }
 
 DesktopWindow::~DesktopWindow() {
   if (openWindow == this) openWindow = nullptr;
+  engine::art::pictures_ahead::Finish();
   if (soundOpening_) SDL_WaitThread(soundOpening_, nullptr);
   DesktopVoice::Instance().AllowMicrophone(false);
   DesktopGamepads::Instance().Stop();

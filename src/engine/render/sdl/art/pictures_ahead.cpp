@@ -20,6 +20,7 @@ struct Drawing {
 };
 
 Drawing& Current() {
+  PictureNames();  // the catalogue is made first, so that it goes after the drawing's worker
   static Drawing drawing;
   return drawing;
 }
