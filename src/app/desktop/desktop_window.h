@@ -15,9 +15,10 @@
 struct SDL_Thread;
 
 // The SDL2 window backend of the game: window and renderer, mixer, input devices. Game
-// controllers are looked for from the second frame on. The sound libraries load and the device opens beside the frames after the first one (finding the device
-// can take a good part of a second), once the rest of SDL is set up, and play from the frame
-// they are ready; the microphone opens only after it. Without a sound device (or a font) one
+// controllers are looked for from the second frame on. The sound libraries load and the device
+// opens beside the frames after the first one (finding the device can take a good part of a
+// second), once the rest of SDL is set up, and play from the frame they are ready; the
+// microphone opens only after it. Without a sound device (or a font) one
 // log line says so and the game goes on without.
 class DesktopWindow : public WindowBackend {
  public:

@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-std::map<std::string, SceneManager::Builder>& Builders() {
-  static std::map<std::string, SceneManager::Builder> builders;
-  return builders;
-}
+struct Registered {
+  SceneManager::Builder builder;
+  std::vector<std::string> firstPictures;
+};
 
-std::map<std::string, std::vector<std::string>>& FirstPictureLists() {
-  static std::map<std::string, std::vector<std::string>> lists;
-  return lists;
+std::map<std::string, Registered>& Scenes() {
+  static std::map<std::string, Registered> scenes;
+  return scenes;
 }
 
 std::string pending;
@@ -22,20 +22,19 @@ bool hasPending = false;
 
 void SceneManager::Register(const std::string& name, Builder builder,
                             std::vector<std::string> firstPictures) {
-  Builders()[name] = std::move(builder);
-  FirstPictureLists()[name] = std::move(firstPictures);
+  Scenes()[name] = {std::move(builder), std::move(firstPictures)};
 }
 
 std::vector<std::string> SceneManager::FirstPictures(const std::string& name) {
-  auto it = FirstPictureLists().find(name);
-  return it == FirstPictureLists().end() ? std::vector<std::string>{} : it->second;
+  auto it = Scenes().find(name);
+  return it == Scenes().end() ? std::vector<std::string>{} : it->second.firstPictures;
 }
 
-bool SceneManager::Has(const std::string& name) { return Builders().count(name) > 0; }
+bool SceneManager::Has(const std::string& name) { return Scenes().count(name) > 0; }
 
 std::vector<std::string> SceneManager::Names() {
   std::vector<std::string> names;
-  for (auto& [name, builder] : Builders()) names.push_back(name);
+  for (auto& [name, scene] : Scenes()) names.push_back(name);
   return names;
 }
 
@@ -45,8 +44,8 @@ void SceneManager::LoadScene(const std::string& name) {
 }
 
 const SceneManager::Builder* SceneManager::Find(const std::string& name) {
-  auto it = Builders().find(name);
-  return it == Builders().end() ? nullptr : &it->second;
+  auto it = Scenes().find(name);
+  return it == Scenes().end() ? nullptr : &it->second.builder;
 }
 
 bool SceneManager::TakePending(std::string& name) {
