@@ -29,7 +29,7 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::Open(const RunOptions& options, std::string& problem) {
-  engine::art::pictures_ahead::Start(engine::SceneManager::FirstPictures(options.scene));
+  window_.DrawAhead(engine::SceneManager::FirstPictures(options.scene));
   if (!window_.Open("Hover Birds", options.screenWidth, options.screenHeight, options.fullscreen,
                     problem)) {
     return false;

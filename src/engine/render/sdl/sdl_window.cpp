@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/sdl/art/pictures_ahead.h"
 #include "engine/render/sdl/screenshot.h"
 
 namespace engine {
@@ -90,7 +91,12 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool fulls
                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
-  if (window_) renderer_ = CreateRenderer(window_);
+  if (window_) {
+    // Not before: a second thread in the process slows SDL's video set-up (by 6 ms and more
+    // here), while the renderer brings the driver's own threads anyway.
+    art::pictures_ahead::Start(std::move(picturesAhead_));
+    renderer_ = CreateRenderer(window_);
+  }
   if (!renderer_) {
     problem = SDL_GetError();
     return false;

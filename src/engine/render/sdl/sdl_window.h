@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,6 +25,8 @@ class SdlWindow {
   // false with the PROBLEM.
   bool Open(const std::string& title, int width, int height, bool fullscreen,
             std::string& problem);
+  // The pictures that Open draws on a worker while the renderer is made (see pictures_ahead).
+  void DrawAhead(std::vector<std::string> pictures) { picturesAhead_ = std::move(pictures); }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -48,6 +51,7 @@ class SdlWindow {
   bool videoStarted_ = false;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before it went fullscreen
   std::string shotPath_;
+  std::vector<std::string> picturesAhead_;
 };
 
 }  // namespace engine

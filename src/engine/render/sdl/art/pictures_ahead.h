@@ -9,7 +9,7 @@
 namespace engine::art {
 
 // Pictures drawn on a worker thread before they are first needed: those of a run's first screen,
-// while the window and its renderer open (tens of milliseconds of the driver's own set-up). The
+// while the window's renderer is made (tens of milliseconds of the driver's own set-up). The
 // worker only draws; the main thread takes each picture when it makes its texture. A page draws
 // nothing ahead: there a wait would hold up the browser's own thread.
 namespace pictures_ahead {
