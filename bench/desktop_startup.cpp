@@ -2,8 +2,11 @@
 // the first presented frame (told by a preloaded probe, see desktop_present_probe.cpp) and the
 // peak resident memory of the process, which quits right after that frame. The two run by turns
 // (bare, game, bare, game ...), so that a change in the machine's load reaches both alike, and
-// the figures are the medians of the ratios of each pair. Goals: start within 1.2x the bare
-// program, peak memory within 1.25x.
+// the figures are the medians of the ratios of each pair. Each launch waits a moment first: right
+// after a program quits, the X server and the kernel are still clearing up after it, and a start
+// then is slower by 10-20 ms here (more after the bare program, whose driver has a thread per
+// core), which in strict turns fell on the game. Goals: start within 1.2x the bare program, peak
+// memory within 1.25x.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -31,9 +34,10 @@ struct Run {
   bool ok = false;
 };
 
-constexpr int kPairs = 10;
+constexpr int kPairs = 20;
 constexpr double kStartGoal = 1.2;
 constexpr double kMemoryGoal = 1.25;
+constexpr useconds_t kSettleMicroseconds = 100000;  // 50 ms was enough on this machine
 
 std::vector<std::string> bareArgs, gameArgs;
 std::vector<double> startRatios, memoryRatios;
@@ -58,6 +62,7 @@ Run RunOnce(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  usleep(kSettleMicroseconds);
   setenv("HB_PRESENT_PROBE_FD", std::to_string(probe[1]).c_str(), 1);
   setenv("LD_PRELOAD", HB_PRESENT_PROBE, 1);
   double start = MonotonicSeconds();
