@@ -94,12 +94,12 @@ bool TextTextures::Open(std::string& problem) {
     return false;
   }
   ttfStarted_ = true;
-  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), Style{}.pixelSize, 0);
+  if (!fontFile_.Open(path, problem)) return false;
+  TTF_Font* font = fontFile_.OpenSize(Style{}.pixelSize);
   if (!font) {
     problem = "cannot open the font " + path + ": " + TTF_GetError();
     return false;
   }
-  fontPath_ = path;
   shared_ = {Style{}.pixelSize, false, font, 0};
   fonts_.reserve(kMaxSizes);
   return true;
@@ -114,9 +114,9 @@ TTF_Font* TextTextures::FontFor(const Style& style) {
     return Shared(style);
   }
   if (!found->font && found->lastUsed < frame_) {
-    found->font = TTF_OpenFontIndex(fontPath_.c_str(), style.pixelSize, 0);
+    found->font = fontFile_.OpenSize(style.pixelSize);
     if (!found->font) {
-      Log::Error("cannot open the font " + fontPath_ + " in size " + std::to_string(style.pixelSize) +
+      Log::Error("cannot open the font " + fontFile_.path() + " in size " + std::to_string(style.pixelSize) +
                  ": " + TTF_GetError());
       found->lastUsed = std::numeric_limits<long long>::max();  // the shared font draws it
     } else {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/sdl/font_file.h"
 #include "engine/render/sdl/quad_drawing.h"
 #include "engine/render/sdl/text_ink.h"
 #include "engine/ui/text_alignment.h"
@@ -77,7 +78,7 @@ class TextTextures {
   SizedFont& NewPlace();
 
   SDL_Renderer* renderer_;
-  std::string fontPath_;
+  FontFile fontFile_;  // before the fonts, so that it goes after them
   SizedFont shared_{};
   std::vector<SizedFont> fonts_;
   bool ttfStarted_ = false;
