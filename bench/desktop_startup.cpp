@@ -4,9 +4,9 @@
 // (bare, game, bare, game ...), so that a change in the machine's load reaches both alike, and
 // the figures are the medians of the ratios of each pair. Each launch waits a moment first: right
 // after a program quits, the X server and the kernel are still clearing up after it, and a start
-// then is slower by 10-20 ms here (more after the bare program, whose driver has a thread per
-// core), which in strict turns fell on the game. Goals: start within 1.2x the bare program, peak
-// memory within 1.25x.
+// then is slower by 10-20 ms here (more after the bare program than after the game), which in
+// strict turns fell on the game. Goals: start within 1.2x the bare program, peak memory within
+// 1.25x.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
