@@ -78,7 +78,7 @@ class TextTextures {
   SizedFont& NewPlace();
 
   SDL_Renderer* renderer_;
-  FontFile fontFile_;  // before the fonts, so that it goes after them
+  FontFile fontFile_;  // what the fonts read: they are closed before it goes
   SizedFont shared_{};
   std::vector<SizedFont> fonts_;
   bool ttfStarted_ = false;
