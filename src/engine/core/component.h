@@ -17,7 +17,8 @@ struct Collision2D;
 class Component {
  public:
   Component() = default;
-  Component(const Component& other) : enabled_(other.enabled_), steps_(other.steps_) {}
+  Component(const Component& other)
+      : enabled_(other.enabled_), steps_(other.steps_), drawnAs_(other.drawnAs_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
@@ -54,6 +55,12 @@ class Component {
   enum FrameStep : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kPointer = 8 };
   bool takes(FrameStep step) const { return steps_ & step; }
 
+  // What the world's drawing draws a component as: a class that is drawn says so in a kDrawnAs of
+  // its own, which its subclasses inherit. The drawing reads it every frame, for every component.
+  enum class Drawn : unsigned char { Not, Sprite, Quad, Text };
+  static constexpr Drawn kDrawnAs = Drawn::Not;
+  Drawn drawnAs() const { return drawnAs_; }
+
   // Contacts, after a physics step.
   virtual void OnCollisionEnter2D(const Collision2D&) {}
   virtual void OnCollisionExit2D(const Collision2D&) {}
@@ -79,6 +86,7 @@ class Component {
   bool started_ = false;   // Start has run
   bool live_ = false;      // OnEnable has run without a matching OnDisable
   unsigned char steps_ = kUpdate | kLateUpdate | kFixedUpdate;  // the FrameSteps overridden
+  Drawn drawnAs_ = Drawn::Not;
 
   // The FrameSteps that class T overrides (or a class between it and Component does).
   template <class T>

@@ -40,6 +40,7 @@ class GameObject {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     ref.steps_ = Component::StepsOf<T>();
+    ref.drawnAs_ = T::kDrawnAs;
     Attach(std::move(component));
     return ref;
   }

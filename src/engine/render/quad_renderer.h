@@ -9,6 +9,7 @@ namespace engine {
 // is this renderer's own, so changing it changes only this quad.
 class QuadRenderer : public Cloneable<QuadRenderer> {
  public:
+  static constexpr Drawn kDrawnAs = Drawn::Quad;
   Vector2 size{1, 1};  // world units before the object's scale
   Material material;
   int sortingOrder = 0;

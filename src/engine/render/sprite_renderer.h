@@ -10,6 +10,7 @@ namespace engine {
 // later (on top); equal orders draw in creation order.
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
  public:
+  static constexpr Drawn kDrawnAs = Drawn::Sprite;
   Sprite sprite;
   Color color;
   int sortingOrder = 0;

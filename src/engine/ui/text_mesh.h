@@ -11,6 +11,7 @@ namespace engine {
 // renderers by sorting order.
 class TextMesh : public Cloneable<TextMesh> {
  public:
+  static constexpr Drawn kDrawnAs = Drawn::Text;
   std::string text;   // UTF-8
   float size = 0.5f;  // line height, world units
   Color color;

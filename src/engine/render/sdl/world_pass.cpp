@@ -35,12 +35,24 @@ const std::vector<Drawable>& Collect(const Scene& scene) {
     for (const auto& component : object->components()) {
       if (!component->enabled()) continue;
       const std::size_t order = all.size();
-      if (auto* s = dynamic_cast<const SpriteRenderer*>(component.get())) {
-        all.push_back({s->sortingOrder, order, s});
-      } else if (auto* q = dynamic_cast<const QuadRenderer*>(component.get())) {
-        all.push_back({q->sortingOrder, order, nullptr, q});
-      } else if (auto* t = dynamic_cast<const TextMesh*>(component.get())) {
-        all.push_back({t->sortingOrder, order, nullptr, nullptr, t});
+      const Component* c = component.get();
+      switch (c->drawnAs()) {
+        case Component::Drawn::Sprite: {
+          auto* s = static_cast<const SpriteRenderer*>(c);
+          all.push_back({s->sortingOrder, order, s});
+          break;
+        }
+        case Component::Drawn::Quad: {
+          auto* q = static_cast<const QuadRenderer*>(c);
+          all.push_back({q->sortingOrder, order, nullptr, q});
+          break;
+        }
+        case Component::Drawn::Text: {
+          auto* t = static_cast<const TextMesh*>(c);
+          all.push_back({t->sortingOrder, order, nullptr, nullptr, t});
+          break;
+        }
+        case Component::Drawn::Not: break;
       }
     }
   }
