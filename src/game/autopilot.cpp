@@ -29,9 +29,7 @@ bool GapOf(const ZhuZiScript& pair, Autopilot::Gap& gap) {
   const float middle = pair.transform().position().y;
   gap = {1e9f, -1e9f, -1e9f, 1e9f};
   bool any = false;
-  for (const auto& component : pair.gameObject().components()) {
-    const auto* box = dynamic_cast<const engine::BoxCollider2D*>(component.get());
-    if (!box) continue;
+  for (const engine::BoxCollider2D* box : pair.boxes()) {
     const engine::Bounds b = box->bounds();
     gap.minX = std::min(gap.minX, b.min().x);
     gap.maxX = std::max(gap.maxX, b.max().x);

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/body_pose.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/bird_fly.h"
@@ -12,6 +13,10 @@
 
 void ZhuZiScript::Awake() {
   body_ = gameObject().GetComponent<engine::Rigidbody2D>();
+  boxes_.clear();  // a copy's are its own
+  for (const auto& component : gameObject().components()) {
+    if (auto* box = dynamic_cast<const engine::BoxCollider2D*>(component.get())) boxes_.push_back(box);
+  }
   if (!body_) engine::Log::Error(gameObject().name + ": a pillar pair needs a kinematic Rigidbody2D");
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace engine {
+class BoxCollider2D;
 class Rigidbody2D;
 }
 
@@ -27,7 +30,10 @@ class ZhuZiScript : public engine::Cloneable<ZhuZiScript> {
 
   void RandomHeight();  // at the entry, at a random height
   void Reset();         // parked off screen, stopped
+  // The box colliders of the pair's own object (its pillars), as it had them when it woke.
+  const std::vector<const engine::BoxCollider2D*>& boxes() const { return boxes_; }
 
  private:
   engine::Rigidbody2D* body_ = nullptr;
+  std::vector<const engine::BoxCollider2D*> boxes_;
 };
