@@ -30,6 +30,7 @@ Drawing& Current() {
 void Start(std::vector<std::string> names) {
   Finish();
 #ifndef __EMSCRIPTEN__
+  if (names.empty()) return;  // no worker for nothing
   Drawing& d = Current();
   d.orders = std::vector<Order>(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) d.orders[i].name = std::move(names[i]);

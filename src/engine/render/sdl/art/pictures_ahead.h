@@ -14,7 +14,8 @@ namespace engine::art {
 // nothing ahead: there a wait would hold up the browser's own thread.
 namespace pictures_ahead {
 
-// Starts drawing NAMES in turn; pictures still untaken from an earlier start are dropped.
+// Starts drawing NAMES in turn (no thread when there are none); pictures still untaken from an
+// earlier start are dropped.
 void Start(std::vector<std::string> names);
 // The picture NAME, drawn ahead (after waiting for the worker, if it is at it still), once;
 // nothing for a name that was not asked for, or was taken already.
