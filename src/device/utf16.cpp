@@ -1,30 +1,11 @@
 #include "device/utf16.h"
 
+#include "engine/core/utf8_text.h"
+
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point at pos and moves past it; an ill-formed byte is skipped alone.
-char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
-  unsigned char lead = s[pos++];
-  if (lead < 0x80) return lead;
-  int extra = lead >= 0xC2 && lead <= 0xDF   ? 1
-              : lead >= 0xE0 && lead <= 0xEF ? 2
-              : lead >= 0xF0 && lead <= 0xF4 ? 3
-                                             : -1;
-  if (extra < 0 || pos + extra > s.size()) return kReplacement;
-  char32_t code = lead & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    unsigned char next = s[pos + i];
-    if ((next & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (next & 0x3F);
-  }
-  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-  if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-    return kReplacement;
-  pos += extra;
-  return code;
-}
+using engine::DecodeUtf8;
+using engine::kReplacement;
 
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -226,8 +228,10 @@ TEST_F(RenderTest, WorldTextSitsOnItsPosition) {
 
 // SCENE drawn by SDL's OpenGL renderer in a hidden window on DISPLAY, read back as RGBA rows;
 // nothing where there is no OpenGL. In a child process, which leaves the driver's allocations
-// behind it unchecked (the leak checker runs at the end of this one).
-std::vector<Uint8> DrawnUnderOpenGl(Scene& scene, const std::string& display, int width, int height) {
+// behind it unchecked (the leak checker runs at the end of this one). With BEFORE_FRAME, in as many
+// frames as it is given, each after BEFORE_FRAME(frame), and with the font.
+std::vector<Uint8> DrawnUnderOpenGl(Scene& scene, const std::string& display, int width, int height,
+                                    const std::function<void(int)>& beforeFrame = {}, int frames = 1) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   const pid_t child = fork();
@@ -240,7 +244,13 @@ std::vector<Uint8> DrawnUnderOpenGl(Scene& scene, const std::string& display, in
     SDL_Renderer* gl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     SDL_RendererInfo info{};
     if (!gl || SDL_GetRendererInfo(gl, &info) != 0 || std::string(info.name) != "opengl") _exit(0);
-    SdlRenderer(gl).Render(scene);
+    SdlRenderer drawing(gl);
+    std::string problem;
+    if (beforeFrame && !drawing.OpenFont(problem)) _exit(1);
+    for (int frame = 0; frame < frames; ++frame) {
+      if (beforeFrame) beforeFrame(frame);
+      drawing.Render(scene);
+    }
     std::vector<Uint8> pixels(static_cast<std::size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(gl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) _exit(1);
     std::size_t sent = 0;
@@ -295,5 +305,42 @@ TEST_F(RenderTest, FillsUnderOpenGlShowTheColoursOfSoftwareFills) {
         << "at " << s.x << "," << s.y << ": " << got.r << " " << got.g << " " << got.b << " against "
         << want.r << " " << want.g << " " << want.b;
   }
+  SDL_FreeSurface(shown);
+}
+
+// A score's new texts are laid out from letters drawn once, ring and letters apart: under OpenGL
+// they look as they do in software, within the rounding of both.
+TEST_F(RenderTest, ChangingTextsUnderOpenGlLookAsInSoftware) {
+  std::string why;
+  if (FindFont(nullptr, SystemFontCandidates(), why).empty()) GTEST_SKIP() << "no font on this system";
+  ASSERT_TRUE(renderer->OpenFont(why)) << why;
+  XvfbServer xvfb;
+  std::string problem;
+  ASSERT_TRUE(xvfb.Start(540, 960, problem)) << problem;
+  GameObject& label = UiObject("score", {0, 200}, {300, 120});
+  Text& text = label.AddComponent<Text>();
+  text.fontSize = 72, text.bold = true, text.color = {1, 0.8f, 0.2f, 1}, text.outline = {0.1f, 0, 0.3f, 1};
+  const auto count = [&](int frame) { text.text = std::to_string(frame * 47); };
+  constexpr int kFrames = 3;  // the last two texts are laid out from letters
+  for (int frame = 0; frame < kFrames; ++frame) {
+    count(frame);
+    Draw();
+  }
+  std::vector<Uint8> drawn = DrawnUnderOpenGl(scene, xvfb.display(), 540, 960, count, kFrames);
+  if (drawn.empty()) GTEST_SKIP() << "no OpenGL renderer here";
+  ASSERT_EQ(drawn.size(), 540u * 960 * 4);
+  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormatFrom(drawn.data(), 540, 960, 32, 540 * 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
+  const Rect area = label.GetComponent<UiRect>()->ScreenRect();
+  int unlike = 0, inked = 0;
+  for (int y = static_cast<int>(area.y); y < area.y + area.height; ++y) {
+    for (int x = static_cast<int>(area.x); x < area.x + area.width; ++x) {
+      const Pixel want = At(x, y), got = At(shown, x, y);
+      unlike += !Near(got, want.r, want.g, want.b, 4);
+      inked += want.r > 128 && want.b < 100;  // the letters' yellow
+    }
+  }
+  EXPECT_EQ(unlike, 0);
+  EXPECT_GT(inked, 500);
   SDL_FreeSurface(shown);
 }

@@ -16,6 +16,10 @@ SDL_FPoint PlaceText(TextAlignment alignment, Rect anchor, float width, float he
 
 void DrawText(const DrawContext& context, const TextTextures::Line& line, SDL_FPoint topLeft,
               SDL_Color tint) {
+  if (line.run) {
+    DrawGlyphRun(context.renderer, *line.run, topLeft, tint);
+    return;
+  }
   const TextureInfo& ink = line.ink;
   Placement at{{topLeft.x + static_cast<float>(line.left), topLeft.y + static_cast<float>(line.top),
                 static_cast<float>(ink.width), static_cast<float>(ink.height)}};

@@ -39,6 +39,11 @@ SDL_FRect Snapped(const Placement& p) {
 
 }  // namespace
 
+bool InSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Color ToSdlColor(Color c, float alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)}; }
 
 std::uint32_t ToArgb(Color c) {

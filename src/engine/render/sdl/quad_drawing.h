@@ -23,6 +23,8 @@ struct Placement {
   SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 
+// Whether RENDERER is SDL's own, drawing in software.
+bool InSoftware(SDL_Renderer* renderer);
 SDL_Color ToSdlColor(Color colour, float alpha = 1);
 std::uint32_t ToArgb(Color colour);  // 0xAARRGGBB
 // White at ALPHA: the tint of a picture already in its colours.

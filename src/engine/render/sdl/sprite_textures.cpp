@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-bool InSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 bool IsOpaque(const art::Picture& picture) {
   for (int i = 0; i < picture.width() * picture.height(); ++i) {
     if (picture.data()[i].a != 255) return false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -31,28 +32,31 @@ int WrappedAlign(TextAlignment a) {
 constexpr std::size_t kMaxSpare = 32;
 constexpr std::size_t kMaxSizes = 12;  // sizes and weights known at once; the game uses fewer
 
+// A line WIDTH wide in the box the font would lay it out in when wrapping at WRAP (0: none): as
+// wide as WRAP, unless it aligns left, the line at OFFSET in it.
+void PlaceInBox(int width, int wrap, TextAlignment alignment, int& boxWidth, int& offset) {
+  boxWidth = width, offset = 0;
+  if (wrap <= 0) return;
+  switch (WrappedAlign(alignment)) {
+    case TTF_WRAPPED_ALIGN_LEFT: break;
+    case TTF_WRAPPED_ALIGN_RIGHT: boxWidth = wrap, offset = wrap - width; break;
+    default: boxWidth = wrap, offset = wrap / 2 - width / 2; break;
+  }
+}
+
 // UTF8 drawn as one line, as the font's wrapping would lay it out, or null when it is more: it
-// breaks a line, or is wider than WRAP (0: no limit). The font lays a line out in a box as wide
-// as WRAP, unless it aligns left, at OFFSET in it; the box's empty rest is not drawn here (its
-// pixels, as wide as a label, would all be looked at again and again).
+// breaks a line, or is wider than WRAP (0: no limit). Placed in its box (PlaceInBox); the box's
+// empty rest is not drawn here (its pixels, as wide as a label, would all be looked at again and
+// again).
 SDL_Surface* OneLine(TTF_Font* font, const std::string& utf8, int wrap, TextAlignment alignment,
                      int& boxWidth, int& offset) {
   if (utf8.find_first_of("\r\n") != std::string::npos) return nullptr;
   SDL_Surface* line = TTF_RenderUTF8_Blended(font, utf8.c_str(), {255, 255, 255, 255});
-  if (!line || wrap <= 0) {
-    boxWidth = line ? line->w : 0;
-    offset = 0;
-    return line;
-  }
-  if (line->w > wrap) {
+  if (line && wrap > 0 && line->w > wrap) {
     SDL_FreeSurface(line);
     return nullptr;
   }
-  switch (WrappedAlign(alignment)) {
-    case TTF_WRAPPED_ALIGN_LEFT: boxWidth = line->w, offset = 0; break;
-    case TTF_WRAPPED_ALIGN_RIGHT: boxWidth = wrap, offset = wrap - line->w; break;
-    default: boxWidth = wrap, offset = wrap / 2 - line->w / 2; break;
-  }
+  PlaceInBox(line ? line->w : 0, wrap, alignment, boxWidth, offset);
   return line;
 }
 
@@ -71,7 +75,7 @@ std::size_t TextTextures::KeyHash::operator()(const Key& key) const {
 
 TextTextures::~TextTextures() {
   for (auto& [key, entry] : entries_) {
-    if (entry.line) SDL_DestroyTexture(entry.line.ink.texture);
+    if (entry.line.ink) SDL_DestroyTexture(entry.line.ink.texture);
   }
   for (const SizedFont& f : fonts_) {
     if (f.font) TTF_CloseFont(f.font);
@@ -102,6 +106,7 @@ bool TextTextures::Open(std::string& problem) {
   }
   shared_ = {Style{}.pixelSize, false, font, 0};
   fonts_.reserve(kMaxSizes);
+  letters_.reserve(kMaxSizes);
   return true;
 }
 
@@ -151,40 +156,71 @@ TextTextures::Line TextTextures::Get(const std::string& utf8, const Style& style
   probe_.style = style;
   auto found = entries_.find(probe_);
   if (found == entries_.end()) {
-    Entry entry{Make(utf8, style), frame_};
     if (spare_.empty()) {
-      found = entries_.emplace(probe_, entry).first;
+      found = entries_.emplace(probe_, Entry{}).first;
     } else {
       Entries::node_type node = std::move(spare_.back());
       spare_.pop_back();
       node.key() = probe_;
-      node.mapped() = entry;
       found = entries_.insert(std::move(node)).position;
     }
+    Make(utf8, style, found->second);
   }
   found->second.lastUsed = frame_;
   return found->second.line;
 }
 
-TextTextures::Line TextTextures::Make(const std::string& utf8, const Style& style) {
+void TextTextures::Make(const std::string& utf8, const Style& style, Entry& entry) {
+  entry.line = {};
   TTF_Font* font = FontFor(style);
+  if (font != shared_.font && MakeRun(font, utf8, style, entry)) return;
   int boxWidth = 0, offset = 0;
   SDL_Surface* glyphs = OneLine(font, utf8, style.wrapWidth, style.alignment, boxWidth, offset);
   if (!glyphs) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignment));
     glyphs = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), {255, 255, 255, 255},
                                             static_cast<Uint32>(std::max(0, style.wrapWidth)));
-    if (!glyphs) return {};
+    if (!glyphs) return;
     boxWidth = glyphs->w;
   }
   SDL_Point at{};
   SDL_Surface* inked = InkText(glyphs, style.ink, at, inkScratch_);
-  Line line{{}, boxWidth, glyphs->h, at.x + offset, at.y};
+  entry.line = {{}, boxWidth, glyphs->h, at.x + offset, at.y};
   SDL_FreeSurface(glyphs);
-  if (!inked) return line;
-  line.ink = {SDL_CreateTextureFromSurface(renderer_, inked), inked->w, inked->h, false};
+  if (!inked) return;
+  entry.line.ink = {SDL_CreateTextureFromSurface(renderer_, inked), inked->w, inked->h, false};
   SDL_FreeSurface(inked);
-  return line;
+}
+
+// Placed in the box as OneLine places a line that fits.
+bool TextTextures::MakeRun(TTF_Font* font, const std::string& utf8, const Style& style, Entry& entry) {
+  GlyphAtlas* atlas = AtlasFor(style, font);
+  int width = 0, height = 0;
+  if (!atlas || !atlas->Lay(font, utf8, entry.run, width, height)) return false;
+  if (style.wrapWidth > 0 && width > style.wrapWidth) return false;
+  int boxWidth = 0, offset = 0;
+  PlaceInBox(width, style.wrapWidth, style.alignment, boxWidth, offset);
+  for (GlyphRun::Piece& piece : entry.run.pieces) piece.at.x += offset;
+  entry.run.ink = style.ink.ink;
+  entry.run.ring = style.ink.outline;
+  entry.line = {{}, boxWidth, height, 0, 0, &entry.run};
+  return true;
+}
+
+// SDL_ttf thickens the letters of a face that is not bold itself by a tenth of the size, and
+// lays them out by their own advances.
+GlyphAtlas* TextTextures::AtlasFor(const Style& style, TTF_Font* font) {
+  const int ring = style.ink.outline >> 24 ? std::max(0, style.ink.outlineWidth) : 0;
+  for (Letters& letters : letters_) {
+    if (letters.pixelSize == style.pixelSize && letters.bold == style.bold && letters.ring == ring) {
+      return letters.atlas.get();
+    }
+  }
+  if (letters_.size() == kMaxSizes) return nullptr;
+  const char* face = TTF_FontFaceStyleName(font);
+  const bool thickened = style.bold && !(face && std::strstr(face, "Bold"));
+  auto atlas = std::make_unique<GlyphAtlas>(renderer_, ring, thickened ? style.pixelSize / 10 : 0);
+  return letters_.emplace_back(Letters{style.pixelSize, style.bold, ring, std::move(atlas)}).atlas.get();
 }
 
 void TextTextures::EndFrame() {
@@ -192,7 +228,7 @@ void TextTextures::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     auto next = std::next(it);
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.line) SDL_DestroyTexture(it->second.line.ink.texture);
+      if (it->second.line.ink) SDL_DestroyTexture(it->second.line.ink.texture);
       if (spare_.size() < kMaxSpare) {
         spare_.push_back(entries_.extract(it));
       } else {

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/sdl/font_file.h"
+#include "engine/render/sdl/glyph_atlas.h"
 #include "engine/render/sdl/quad_drawing.h"
 #include "engine/render/sdl/text_ink.h"
 #include "engine/ui/text_alignment.h"
@@ -18,16 +20,19 @@ namespace engine {
 // while it is in use: one not drawn for a while is dropped. Looking a text up allocates nothing,
 // and the places of dropped texts are reused for new ones. A size and weight drawn again and
 // again has the font opened for it alone, so that it keeps the letters it has drawn: changing the
-// size of an opened font throws them all away.
+// size of an opened font throws them all away. Its new texts (a score, a clock) are then laid out
+// from letters drawn once into a texture of the size's own, where they fit on one line.
 class TextTextures {
  public:
   // A text: its texture, placed LEFT, TOP from the top left corner of the text's box, WIDTH x
-  // HEIGHT (an outline reaches beyond the box). No texture for empty text or without a font.
+  // HEIGHT (an outline reaches beyond the box); or, for a size whose texts change, its RUN of
+  // letters drawn once. Neither for empty text or without a font.
   struct Line {
     TextureInfo ink;
     int width = 0, height = 0;
     int left = 0, top = 0;
-    explicit operator bool() const { return static_cast<bool>(ink); }
+    const GlyphRun* run = nullptr;
+    explicit operator bool() const { return ink || run; }
   };
   struct Style {
     int pixelSize = 16;
@@ -52,6 +57,7 @@ class TextTextures {
  private:
   struct Entry {
     Line line;
+    GlyphRun run;  // what the line's run points at
     long long lastUsed = 0;
   };
   struct Key {
@@ -63,13 +69,22 @@ class TextTextures {
     std::size_t operator()(const Key& key) const;
   };
   using Entries = std::unordered_map<Key, Entry, KeyHash>;
+  struct Letters {  // the atlas of a size, weight and ring
+    int pixelSize;
+    bool bold;
+    int ring;
+    std::unique_ptr<GlyphAtlas> atlas;
+  };
   struct SizedFont {
     int pixelSize;
     bool bold;
     TTF_Font* font;      // its own; null while the shared font draws it
     long long lastUsed;  // the frame; while the shared font draws it, the first
   };
-  Line Make(const std::string& utf8, const Style& style);
+  void Make(const std::string& utf8, const Style& style, Entry& entry);
+  // The text as a run of FONT's letters, as Make would lay it out whole; false when it cannot be.
+  bool MakeRun(TTF_Font* font, const std::string& utf8, const Style& style, Entry& entry);
+  GlyphAtlas* AtlasFor(const Style& style, TTF_Font* font);
   // The font for STYLE. A size and weight is drawn with the shared font at first; drawn again in
   // a later frame (a score, a clock), it gets a font of its own that keeps its letters.
   TTF_Font* FontFor(const Style& style);
@@ -81,6 +96,7 @@ class TextTextures {
   FontFile fontFile_;  // what the fonts read: they are closed before it goes
   SizedFont shared_{};
   std::vector<SizedFont> fonts_;
+  std::vector<Letters> letters_;
   bool ttfStarted_ = false;
   long long frame_ = 0;
   Entries entries_;

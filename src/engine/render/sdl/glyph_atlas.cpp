@@ -1,0 +1,177 @@
+#include "engine/render/sdl/glyph_atlas.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/utf8_text.h"
+#include "engine/render/sdl/text_ink.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTextureSize = 512;  // square: room for the digits and letters of a large score
+constexpr int kGap = 1;            // clear texels between parts
+constexpr int kBatch = 32;         // pieces handed to the renderer at once
+
+Uint8 Scaled(std::uint32_t argb, int shift, Uint8 by) {
+  return static_cast<Uint8>((((argb >> shift) & 0xff) * by + 127) / 255);
+}
+
+SDL_Color Tinted(std::uint32_t argb, SDL_Color tint) {
+  return {Scaled(argb, 16, tint.r), Scaled(argb, 8, tint.g), Scaled(argb, 0, tint.b), Scaled(argb, 24, tint.a)};
+}
+
+}  // namespace
+
+GlyphAtlas::~GlyphAtlas() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool GlyphAtlas::MakeTexture(int shelfHeight) {
+  if (shelfHeight > kTextureSize) return false;
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTextureSize,
+                               kTextureSize);
+  if (!texture_) return false;
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);  // drawn texel for pixel
+  shelfHeight_ = shelfHeight;
+  return true;
+}
+
+bool GlyphAtlas::Keep(SDL_Surface* surface, SDL_Point at, int shift, Part& part) {
+  if (free_.x + surface->w > kTextureSize) free_ = {0, free_.y + shelfHeight_};
+  if (surface->w > kTextureSize || free_.y + surface->h > kTextureSize) return false;
+  SDL_Rect to{free_.x, free_.y, surface->w, surface->h};
+  if (SDL_UpdateTexture(texture_, &to, surface->pixels, surface->pitch) != 0) return false;
+  free_.x += surface->w + kGap;
+  part = {to, {at.x + shift, at.y}};
+  return true;
+}
+
+// The letter drawn by itself is a line of one letter, which the font begins at the letter's
+// left edge when that lies left of the pen (MINX < 0): SHIFT puts it back.
+bool GlyphAtlas::Draw(TTF_Font* font, std::uint32_t letter, Glyph& glyph) {
+  int minX = 0, maxX = 0, minY = 0, maxY = 0;
+  if (!TTF_GlyphIsProvided32(font, letter) ||
+      TTF_GlyphMetrics32(font, letter, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) {
+    return false;
+  }
+  glyph.advance -= overhang_;
+  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255});
+  if (!drawn) return false;
+  if (!texture_ && !MakeTexture(drawn->h + 2 * ring_ + kGap)) {
+    SDL_FreeSurface(drawn);
+    return false;
+  }
+  const int shift = std::min(0, minX);
+  glyph.left = shift;
+  glyph.width = drawn->w;
+  glyph.height = drawn->h;
+  bool kept = true;
+  const TextInk parts[] = {{0x00ffffff, 0xffffffff, ring_}, {0xffffffff, 0, 0}};  // the ring, the letter
+  for (const TextInk& ink : parts) {
+    if (&ink == &parts[0] && ring_ == 0) continue;
+    SDL_Point at{};
+    SDL_Surface* inked = InkText(drawn, ink, at, inkScratch_);
+    if (inked) kept = kept && Keep(inked, at, shift, &ink == &parts[0] ? glyph.ring : glyph.letters);
+    SDL_FreeSurface(inked);
+  }
+  SDL_FreeSurface(drawn);
+  return kept;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Find(TTF_Font* font, std::uint32_t letter) {
+  auto found = glyphs_.find(letter);
+  if (found != glyphs_.end()) return &found->second;
+  if (full_) return nullptr;
+  Glyph glyph;
+  if (!Draw(font, letter, glyph)) {
+    full_ = texture_ == nullptr || free_.y + shelfHeight_ > kTextureSize;
+    return nullptr;
+  }
+  return &glyphs_.emplace(letter, glyph).first->second;
+}
+
+bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int& width, int& height) {
+  if (utf8.find_first_of("\r\n") != std::string::npos) return false;
+  placed_.clear();
+  int pen = 0, left = 0, right = 0;
+  std::uint32_t previous = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::uint32_t letter = DecodeUtf8(utf8, at);
+    const Glyph* glyph = Find(font, letter);
+    if (!glyph) return false;
+    if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, letter);
+    const int x = pen + glyph->left;
+    left = placed_.empty() ? x : std::min(left, x);
+    right = placed_.empty() ? x + glyph->width : std::max(right, x + glyph->width);
+    height = glyph->height;
+    placed_.push_back({glyph, x});
+    pen += glyph->advance;
+    previous = letter;
+  }
+  width = right - left;
+  run.texture = texture_;
+  run.textureWidth = run.textureHeight = kTextureSize;
+  run.software = software_;
+  run.pieces.clear();
+  for (bool ring : {true, false}) {
+    for (const auto& [glyph, x] : placed_) {
+      const Part& part = ring ? glyph->ring : glyph->letters;
+      if (part.from.w > 0) run.pieces.push_back({part.from, {x - left + part.at.x, part.at.y}, ring});
+    }
+  }
+  return true;
+}
+
+namespace {
+
+void CopyPieces(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLeft, SDL_Color ring, SDL_Color ink) {
+  for (const GlyphRun::Piece& piece : run.pieces) {
+    const SDL_Color colour = piece.ring ? ring : ink;
+    SDL_SetTextureColorMod(run.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(run.texture, colour.a);
+    const SDL_Rect to{static_cast<int>(topLeft.x) + piece.at.x, static_cast<int>(topLeft.y) + piece.at.y,
+                      piece.from.w, piece.from.h};
+    SDL_RenderCopy(renderer, run.texture, &piece.from, &to);
+  }
+}
+
+}  // namespace
+
+void DrawGlyphRun(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLeft, SDL_Color tint) {
+  if (tint.a == 0) return;
+  const SDL_Color ring = Tinted(run.ring, tint), ink = Tinted(run.ink, tint);
+  if (run.software) {
+    CopyPieces(renderer, run, topLeft, ring, ink);
+    return;
+  }
+  SDL_Vertex vertices[kBatch * 4];
+  int order[kBatch * 6];
+  const float u = 1.0f / static_cast<float>(run.textureWidth), v = 1.0f / static_cast<float>(run.textureHeight);
+  int n = 0;
+  auto flush = [&] {
+    if (n > 0) SDL_RenderGeometry(renderer, run.texture, vertices, 4 * n, order, 6 * n);
+    n = 0;
+  };
+  for (const GlyphRun::Piece& piece : run.pieces) {
+    const float x0 = topLeft.x + static_cast<float>(piece.at.x), y0 = topLeft.y + static_cast<float>(piece.at.y);
+    const float x1 = x0 + static_cast<float>(piece.from.w), y1 = y0 + static_cast<float>(piece.from.h);
+    const float s0 = static_cast<float>(piece.from.x) * u, t0 = static_cast<float>(piece.from.y) * v;
+    const float s1 = static_cast<float>(piece.from.x + piece.from.w) * u;
+    const float t1 = static_cast<float>(piece.from.y + piece.from.h) * v;
+    const SDL_Color colour = piece.ring ? ring : ink;
+    SDL_Vertex* corner = &vertices[4 * n];
+    corner[0] = {{x0, y0}, colour, {s0, t0}};
+    corner[1] = {{x1, y0}, colour, {s1, t0}};
+    corner[2] = {{x1, y1}, colour, {s1, t1}};
+    corner[3] = {{x0, y1}, colour, {s0, t1}};
+    const int first = 4 * n, quad[] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) order[6 * n + i] = first + quad[i];
+    if (++n == kBatch) flush();
+  }
+  flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/sdl/quad_drawing.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// A line of text laid out from the letters of a GlyphAtlas: parts of its texture, each drawn at
+// AT against the top left corner of the line's box, the ring's parts before the letters'.
+struct GlyphRun {
+  struct Piece {
+    SDL_Rect from;
+    SDL_Point at;
+    bool ring;
+  };
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  bool software = false;  // drawn piece by piece: SDL's software triangles are slow
+  std::uint32_t ink = 0, ring = 0;  // 0xAARRGGBB: the letters' colour and the ring's
+  std::vector<Piece> pieces;
+};
+
+// The letters of one font size, weight and ring width, each drawn once, white, into one texture
+// (its ring and its letters apart), and lines laid out from them: a text that changes (a score,
+// a clock) then needs no drawing and no texture of its own, only the letters not seen before.
+class GlyphAtlas {
+ public:
+  // OVERHANG: how much wider the font draws each letter than it lays it out (a bold that the font
+  // makes by thickening its letters).
+  GlyphAtlas(SDL_Renderer* renderer, int ring, int overhang)
+      : renderer_(renderer), software_(InSoftware(renderer)), ring_(ring), overhang_(overhang) {}
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+  ~GlyphAtlas();
+
+  // UTF8 as one line of FONT, laid out as the font lays it out whole: its pieces into RUN, and
+  // the WIDTH and HEIGHT of its box. False when a letter cannot be had (the texture is full, or
+  // the font has no such letter) or UTF8 is not a single line.
+  bool Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int& width, int& height);
+
+ private:
+  struct Part {
+    SDL_Rect from{};  // empty: nothing to draw
+    SDL_Point at{};   // against the pen's place on the line
+  };
+  struct Glyph {
+    int advance = 0;
+    int left = 0, width = 0, height = 0;  // of the letter drawn by itself, against the pen
+    Part ring, letters;
+  };
+  struct Placed {
+    const Glyph* glyph;
+    int x;
+  };
+  const Glyph* Find(TTF_Font* font, std::uint32_t letter);
+  bool Draw(TTF_Font* font, std::uint32_t letter, Glyph& glyph);
+  // The inked SURFACE into the texture: its place there into PART; false when it is full.
+  bool Keep(SDL_Surface* surface, SDL_Point at, int shift, Part& part);
+  bool MakeTexture(int shelfHeight);
+
+  SDL_Renderer* renderer_;
+  bool software_;
+  int ring_;
+  int overhang_;
+  SDL_Texture* texture_ = nullptr;
+  int shelfHeight_ = 0;
+  SDL_Point free_{};  // where the next part goes: on the shelf at Y, from X on
+  bool full_ = false;
+  std::unordered_map<std::uint32_t, Glyph> glyphs_;
+  std::vector<Placed> placed_;  // the line being laid out
+  std::vector<float> inkScratch_;
+};
+
+// RUN with its box's top left corner at TOP_LEFT, tinted.
+void DrawGlyphRun(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLeft, SDL_Color tint);
+
+}  // namespace engine
