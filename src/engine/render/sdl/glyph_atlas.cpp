@@ -22,6 +22,18 @@ SDL_Color Tinted(std::uint32_t argb, SDL_Color tint) {
   return {Scaled(argb, 16, tint.r), Scaled(argb, 8, tint.g), Scaled(argb, 0, tint.b), Scaled(argb, 24, tint.a)};
 }
 
+// How much further a letter's metrics move the pen than the font's lines do: a bold that SDL_ttf
+// makes by thickening the letters adds to the metrics, but not to lines it lays out with
+// harfbuzz. Seen from a line of two noughts against one.
+int Overhang(TTF_Font* font) {
+  int one = 0, two = 0, height = 0, minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_SizeUTF8(font, "0", &one, &height) != 0 || TTF_SizeUTF8(font, "00", &two, &height) != 0 ||
+      TTF_GlyphMetrics32(font, '0', &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    return 0;
+  }
+  return advance - (two - one);
+}
+
 }  // namespace
 
 GlyphAtlas::~GlyphAtlas() {
@@ -57,6 +69,7 @@ bool GlyphAtlas::Draw(TTF_Font* font, std::uint32_t letter, Glyph& glyph) {
       TTF_GlyphMetrics32(font, letter, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) {
     return false;
   }
+  if (overhang_ < 0) overhang_ = std::max(0, Overhang(font));
   glyph.advance -= overhang_;
   SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255});
   if (!drawn) return false;

@@ -32,10 +32,7 @@ struct GlyphRun {
 // a clock) then needs no drawing and no texture of its own, only the letters not seen before.
 class GlyphAtlas {
  public:
-  // OVERHANG: how much wider the font draws each letter than it lays it out (a bold that the font
-  // makes by thickening its letters).
-  GlyphAtlas(SDL_Renderer* renderer, int ring, int overhang)
-      : renderer_(renderer), software_(InSoftware(renderer)), ring_(ring), overhang_(overhang) {}
+  GlyphAtlas(SDL_Renderer* renderer, int ring) : renderer_(renderer), software_(InSoftware(renderer)), ring_(ring) {}
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
   ~GlyphAtlas();
@@ -68,7 +65,7 @@ class GlyphAtlas {
   SDL_Renderer* renderer_;
   bool software_;
   int ring_;
-  int overhang_;
+  int overhang_ = -1;  // not known yet
   SDL_Texture* texture_ = nullptr;
   int shelfHeight_ = 0;
   SDL_Point free_{};  // where the next part goes: on the shelf at Y, from X on

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -194,7 +193,7 @@ void TextTextures::Make(const std::string& utf8, const Style& style, Entry& entr
 
 // Placed in the box as OneLine places a line that fits.
 bool TextTextures::MakeRun(TTF_Font* font, const std::string& utf8, const Style& style, Entry& entry) {
-  GlyphAtlas* atlas = AtlasFor(style, font);
+  GlyphAtlas* atlas = AtlasFor(style);
   int width = 0, height = 0;
   if (!atlas || !atlas->Lay(font, utf8, entry.run, width, height)) return false;
   if (style.wrapWidth > 0 && width > style.wrapWidth) return false;
@@ -207,9 +206,7 @@ bool TextTextures::MakeRun(TTF_Font* font, const std::string& utf8, const Style&
   return true;
 }
 
-// SDL_ttf thickens the letters of a face that is not bold itself by a tenth of the size, and
-// lays them out by their own advances.
-GlyphAtlas* TextTextures::AtlasFor(const Style& style, TTF_Font* font) {
+GlyphAtlas* TextTextures::AtlasFor(const Style& style) {
   const int ring = style.ink.outline >> 24 ? std::max(0, style.ink.outlineWidth) : 0;
   for (Letters& letters : letters_) {
     if (letters.pixelSize == style.pixelSize && letters.bold == style.bold && letters.ring == ring) {
@@ -217,9 +214,7 @@ GlyphAtlas* TextTextures::AtlasFor(const Style& style, TTF_Font* font) {
     }
   }
   if (letters_.size() == kMaxSizes) return nullptr;
-  const char* face = TTF_FontFaceStyleName(font);
-  const bool thickened = style.bold && !(face && std::strstr(face, "Bold"));
-  auto atlas = std::make_unique<GlyphAtlas>(renderer_, ring, thickened ? style.pixelSize / 10 : 0);
+  auto atlas = std::make_unique<GlyphAtlas>(renderer_, ring);
   return letters_.emplace_back(Letters{style.pixelSize, style.bold, ring, std::move(atlas)}).atlas.get();
 }
 

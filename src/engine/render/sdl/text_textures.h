@@ -84,7 +84,7 @@ class TextTextures {
   void Make(const std::string& utf8, const Style& style, Entry& entry);
   // The text as a run of FONT's letters, as Make would lay it out whole; false when it cannot be.
   bool MakeRun(TTF_Font* font, const std::string& utf8, const Style& style, Entry& entry);
-  GlyphAtlas* AtlasFor(const Style& style, TTF_Font* font);
+  GlyphAtlas* AtlasFor(const Style& style);
   // The font for STYLE. A size and weight is drawn with the shared font at first; drawn again in
   // a later frame (a score, a clock), it gets a font of its own that keeps its letters.
   TTF_Font* FontFor(const Style& style);
