@@ -13,6 +13,8 @@ namespace {
 constexpr int kTextureSize = 512;  // square: room for the digits and letters of a large score
 constexpr int kGap = 1;            // clear texels between parts
 constexpr int kBatch = 32;         // pieces handed to the renderer at once
+constexpr std::size_t kMaxGlyphs = 512;
+constexpr std::size_t kLongLine = 64;  // letters of a line laid out without allocating
 
 Uint8 Scaled(std::uint32_t argb, int shift, Uint8 by) {
   return static_cast<Uint8>((((argb >> shift) & 0xff) * by + 127) / 255);
@@ -35,6 +37,13 @@ int Overhang(TTF_Font* font) {
 }
 
 }  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, int ring)
+    : renderer_(renderer), software_(InSoftware(renderer)), ring_(ring) {
+  glyphs_.reserve(kMaxGlyphs);
+  byLetter_.reserve(kMaxGlyphs);
+  placed_.reserve(kLongLine);
+}
 
 GlyphAtlas::~GlyphAtlas() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -95,15 +104,19 @@ bool GlyphAtlas::Draw(TTF_Font* font, std::uint32_t letter, Glyph& glyph) {
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(TTF_Font* font, std::uint32_t letter) {
-  auto found = glyphs_.find(letter);
-  if (found != glyphs_.end()) return &found->second;
+  const std::pair key{letter, std::size_t{0}};
+  auto found = std::lower_bound(byLetter_.begin(), byLetter_.end(), key);
+  if (found != byLetter_.end() && found->first == letter) return &glyphs_[found->second];
   if (full_) return nullptr;
   Glyph glyph;
   if (!Draw(font, letter, glyph)) {
     full_ = texture_ == nullptr || free_.y + shelfHeight_ > kTextureSize;
     return nullptr;
   }
-  return &glyphs_.emplace(letter, glyph).first->second;
+  byLetter_.insert(std::lower_bound(byLetter_.begin(), byLetter_.end(), key), {letter, glyphs_.size()});
+  glyphs_.push_back(glyph);
+  full_ = glyphs_.size() == kMaxGlyphs;
+  return &glyphs_.back();
 }
 
 bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int& width, int& height) {
@@ -129,6 +142,7 @@ bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int
   run.textureWidth = run.textureHeight = kTextureSize;
   run.software = software_;
   run.pieces.clear();
+  if (run.pieces.capacity() == 0) run.pieces.reserve(2 * kLongLine);
   for (bool ring : {true, false}) {
     for (const auto& [glyph, x] : placed_) {
       const Part& part = ring ? glyph->ring : glyph->letters;

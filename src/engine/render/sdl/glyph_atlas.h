@@ -1,9 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sdl/quad_drawing.h"
@@ -32,7 +33,7 @@ struct GlyphRun {
 // a clock) then needs no drawing and no texture of its own, only the letters not seen before.
 class GlyphAtlas {
  public:
-  GlyphAtlas(SDL_Renderer* renderer, int ring) : renderer_(renderer), software_(InSoftware(renderer)), ring_(ring) {}
+  GlyphAtlas(SDL_Renderer* renderer, int ring);
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
   ~GlyphAtlas();
@@ -70,7 +71,10 @@ class GlyphAtlas {
   int shelfHeight_ = 0;
   SDL_Point free_{};  // where the next part goes: on the shelf at Y, from X on
   bool full_ = false;
-  std::unordered_map<std::uint32_t, Glyph> glyphs_;
+  // Room for them all is taken at once, so that no letter allocates in a frame later; pointers
+  // to them stay good.
+  std::vector<Glyph> glyphs_;
+  std::vector<std::pair<std::uint32_t, std::size_t>> byLetter_;  // sorted: the letter's glyph
   std::vector<Placed> placed_;  // the line being laid out
   std::vector<float> inkScratch_;
 };
