@@ -308,8 +308,10 @@ TEST_F(RenderTest, FillsUnderOpenGlShowTheColoursOfSoftwareFills) {
   SDL_FreeSurface(shown);
 }
 
-// A score's new texts are laid out from letters drawn once, ring and letters apart: under OpenGL
-// they look as they do in software, within the rounding of both.
+// Under OpenGL a size's new texts are laid out from letters drawn once, ring and letters apart.
+// They look as SDL's software renderer draws them whole, within the rounding of both: a bold
+// score, labels in each alignment in a box that holds them or one that wraps them, world text
+// without a ring, and new letters beyond the room for them.
 TEST_F(RenderTest, ChangingTextsUnderOpenGlLookAsInSoftware) {
   std::string why;
   if (FindFont(nullptr, SystemFontCandidates(), why).empty()) GTEST_SKIP() << "no font on this system";
@@ -317,30 +319,57 @@ TEST_F(RenderTest, ChangingTextsUnderOpenGlLookAsInSoftware) {
   XvfbServer xvfb;
   std::string problem;
   ASSERT_TRUE(xvfb.Start(540, 960, problem)) << problem;
-  GameObject& label = UiObject("score", {0, 200}, {300, 120});
-  Text& text = label.AddComponent<Text>();
-  text.fontSize = 72, text.bold = true, text.color = {1, 0.8f, 0.2f, 1}, text.outline = {0.1f, 0, 0.3f, 1};
-  const auto count = [&](int frame) { text.text = std::to_string(frame * 47); };
-  constexpr int kFrames = 3;  // the last two texts are laid out from letters
+  std::vector<std::pair<Text*, std::string>> labels;  // each with the start of its text
+  auto label = [&](Vector2 at, Vector2 size, int fontSize, TextAlignment alignment, const std::string& start) {
+    Text& text = UiObject("label", at, size).AddComponent<Text>();
+    text.fontSize = fontSize, text.alignment = alignment, text.color = {1, 0.8f, 0.2f, 1};
+    text.outline = {0.1f, 0, 0.3f, 1};
+    labels.push_back({&text, start});
+    return &text;
+  };
+  label({0, -380}, {300, 120}, 72, TextAlignment::MiddleCenter, "")->bold = true;
+  for (int i = 0; i < 3; ++i) {
+    const auto alignment = static_cast<TextAlignment>(static_cast<int>(TextAlignment::MiddleLeft) + i);
+    label({-170.0f + 170 * i, -250}, {120, 60}, 24, alignment, "P4 ");
+    label({-170.0f + 170 * i, -170}, {160, 60}, 24, alignment, "开始 ");
+  }
+  label({0, -60}, {95, 120}, 24, TextAlignment::MiddleCenter, "点击屏幕飞起来 Tap ");  // wrapped
+  Text* many = label({0, 200}, {500, 120}, 72, TextAlignment::MiddleCenter, "");
+  many->bold = true;
+  GameObject& words = scene.Create("words");
+  words.transform().SetPosition({-1, -3, 0});
+  TextMesh& mesh = words.AddComponent<TextMesh>();
+  mesh.size = 0.6f;
+  constexpr int kFrames = 30;  // the many letters fill their texture within them
+  const auto change = [&](int frame) {
+    for (auto& [text, start] : labels) text->text = start + std::to_string(frame * 47);
+    const char32_t letter = 0x4e00 + 2 * static_cast<char32_t>(frame);
+    for (char32_t c : {letter, char32_t(letter + 1)}) {
+      many->text += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
+                     static_cast<char>(0x80 | (c & 0x3f))};
+    }
+    many->text.erase(0, many->text.size() > 12 ? 6 : 0);  // the last four letters
+    mesh.text = "+" + std::to_string(frame);
+  };
   for (int frame = 0; frame < kFrames; ++frame) {
-    count(frame);
+    change(frame);
     Draw();
   }
-  std::vector<Uint8> drawn = DrawnUnderOpenGl(scene, xvfb.display(), 540, 960, count, kFrames);
+  many->text.clear();
+  std::vector<Uint8> drawn = DrawnUnderOpenGl(scene, xvfb.display(), 540, 960, change, kFrames);
   if (drawn.empty()) GTEST_SKIP() << "no OpenGL renderer here";
   ASSERT_EQ(drawn.size(), 540u * 960 * 4);
   SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormatFrom(drawn.data(), 540, 960, 32, 540 * 4,
                                                           SDL_PIXELFORMAT_RGBA32);
-  const Rect area = label.GetComponent<UiRect>()->ScreenRect();
   int unlike = 0, inked = 0;
-  for (int y = static_cast<int>(area.y); y < area.y + area.height; ++y) {
-    for (int x = static_cast<int>(area.x); x < area.x + area.width; ++x) {
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) {
       const Pixel want = At(x, y), got = At(shown, x, y);
       unlike += !Near(got, want.r, want.g, want.b, 4);
       inked += want.r > 128 && want.b < 100;  // the letters' yellow
     }
   }
   EXPECT_EQ(unlike, 0);
-  EXPECT_GT(inked, 500);
+  EXPECT_GT(inked, 5000);
   SDL_FreeSurface(shown);
 }

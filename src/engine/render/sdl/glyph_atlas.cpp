@@ -39,7 +39,7 @@ int Overhang(TTF_Font* font) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, int ring)
-    : renderer_(renderer), software_(InSoftware(renderer)), ring_(ring) {
+    : renderer_(renderer), ring_(ring) {
   glyphs_.reserve(kMaxGlyphs);
   byLetter_.reserve(kMaxGlyphs);
   placed_.reserve(kLongLine);
@@ -140,7 +140,6 @@ bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int
   width = right - left;
   run.texture = texture_;
   run.textureWidth = run.textureHeight = kTextureSize;
-  run.software = software_;
   run.pieces.clear();
   if (run.pieces.capacity() == 0) run.pieces.reserve(2 * kLongLine);
   for (bool ring : {true, false}) {
@@ -152,28 +151,9 @@ bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int
   return true;
 }
 
-namespace {
-
-void CopyPieces(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLeft, SDL_Color ring, SDL_Color ink) {
-  for (const GlyphRun::Piece& piece : run.pieces) {
-    const SDL_Color colour = piece.ring ? ring : ink;
-    SDL_SetTextureColorMod(run.texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(run.texture, colour.a);
-    const SDL_Rect to{static_cast<int>(topLeft.x) + piece.at.x, static_cast<int>(topLeft.y) + piece.at.y,
-                      piece.from.w, piece.from.h};
-    SDL_RenderCopy(renderer, run.texture, &piece.from, &to);
-  }
-}
-
-}  // namespace
-
 void DrawGlyphRun(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLeft, SDL_Color tint) {
   if (tint.a == 0) return;
   const SDL_Color ring = Tinted(run.ring, tint), ink = Tinted(run.ink, tint);
-  if (run.software) {
-    CopyPieces(renderer, run, topLeft, ring, ink);
-    return;
-  }
   SDL_Vertex vertices[kBatch * 4];
   int order[kBatch * 6];
   const float u = 1.0f / static_cast<float>(run.textureWidth), v = 1.0f / static_cast<float>(run.textureHeight);

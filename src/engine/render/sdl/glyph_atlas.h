@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/sdl/quad_drawing.h"
-
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -23,7 +21,6 @@ struct GlyphRun {
   };
   SDL_Texture* texture = nullptr;
   int textureWidth = 0, textureHeight = 0;
-  bool software = false;  // drawn piece by piece: SDL's software triangles are slow
   std::uint32_t ink = 0, ring = 0;  // 0xAARRGGBB: the letters' colour and the ring's
   std::vector<Piece> pieces;
 };
@@ -31,6 +28,8 @@ struct GlyphRun {
 // The letters of one font size, weight and ring width, each drawn once, white, into one texture
 // (its ring and its letters apart), and lines laid out from them: a text that changes (a score,
 // a clock) then needs no drawing and no texture of its own, only the letters not seen before.
+// For a renderer on a graphics driver: there the pieces of a line are drawn at once, where SDL's
+// software renderer would blend each one apart in the colours of the ring and the letters.
 class GlyphAtlas {
  public:
   GlyphAtlas(SDL_Renderer* renderer, int ring);
@@ -64,7 +63,6 @@ class GlyphAtlas {
   bool MakeTexture(int shelfHeight);
 
   SDL_Renderer* renderer_;
-  bool software_;
   int ring_;
   int overhang_ = -1;  // not known yet
   SDL_Texture* texture_ = nullptr;

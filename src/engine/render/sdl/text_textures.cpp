@@ -172,7 +172,7 @@ TextTextures::Line TextTextures::Get(const std::string& utf8, const Style& style
 void TextTextures::Make(const std::string& utf8, const Style& style, Entry& entry) {
   entry.line = {};
   TTF_Font* font = FontFor(style);
-  if (font != shared_.font && MakeRun(font, utf8, style, entry)) return;
+  if (!software_ && font != shared_.font && MakeRun(font, utf8, style, entry)) return;
   int boxWidth = 0, offset = 0;
   SDL_Surface* glyphs = OneLine(font, utf8, style.wrapWidth, style.alignment, boxWidth, offset);
   if (!glyphs) {

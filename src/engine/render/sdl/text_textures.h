@@ -21,7 +21,8 @@ namespace engine {
 // and the places of dropped texts are reused for new ones. A size and weight drawn again and
 // again has the font opened for it alone, so that it keeps the letters it has drawn: changing the
 // size of an opened font throws them all away. Its new texts (a score, a clock) are then laid out
-// from letters drawn once into a texture of the size's own, where they fit on one line.
+// from letters drawn once into a texture of the size's own, where they fit on one line (unless
+// the renderer draws in software).
 class TextTextures {
  public:
   // A text: its texture, placed LEFT, TOP from the top left corner of the text's box, WIDTH x
@@ -43,7 +44,7 @@ class TextTextures {
     bool operator==(const Style&) const = default;
   };
 
-  explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer), software_(InSoftware(renderer)) {}
   TextTextures(const TextTextures&) = delete;
   TextTextures& operator=(const TextTextures&) = delete;
   ~TextTextures();
@@ -93,6 +94,7 @@ class TextTextures {
   SizedFont& NewPlace();
 
   SDL_Renderer* renderer_;
+  bool software_;  // no runs of letters: each text whole is the quicker way to draw it there
   FontFile fontFile_;  // what the fonts read: they are closed before it goes
   SizedFont shared_{};
   std::vector<SizedFont> fonts_;
