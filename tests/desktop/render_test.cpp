@@ -334,13 +334,13 @@ TEST_F(RenderTest, ChangingTextsUnderOpenGlLookAsInSoftware) {
     label({-170.0f + 170 * i, -170}, {160, 60}, 24, alignment, "开始 ");
   }
   label({0, -60}, {95, 120}, 24, TextAlignment::MiddleCenter, "点击屏幕飞起来 Tap ");  // wrapped
-  Text* many = label({0, 200}, {500, 120}, 72, TextAlignment::MiddleCenter, "");
-  many->bold = true;
+  Text* many = label({0, 200}, {500, 120}, 64, TextAlignment::MiddleCenter, "");
+  labels.pop_back();  // new letters of its own in each frame
   GameObject& words = scene.Create("words");
   words.transform().SetPosition({-1, -3, 0});
   TextMesh& mesh = words.AddComponent<TextMesh>();
   mesh.size = 0.6f;
-  constexpr int kFrames = 30;  // the many letters fill their texture within them
+  constexpr int kFrames = 30;  // the many letters fill their size's texture within them
   const auto change = [&](int frame) {
     for (auto& [text, start] : labels) text->text = start + std::to_string(frame * 47);
     const char32_t letter = 0x4e00 + 2 * static_cast<char32_t>(frame);
