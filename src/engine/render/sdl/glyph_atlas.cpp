@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/utf8_text.h"
-#include "engine/render/sdl/text_ink.h"
 
 namespace engine {
 namespace {
@@ -21,7 +20,8 @@ Uint8 Scaled(std::uint32_t argb, int shift, Uint8 by) {
 }
 
 SDL_Color Tinted(std::uint32_t argb, SDL_Color tint) {
-  return {Scaled(argb, 16, tint.r), Scaled(argb, 8, tint.g), Scaled(argb, 0, tint.b), Scaled(argb, 24, tint.a)};
+  return {Scaled(argb, 16, tint.r), Scaled(argb, 8, tint.g), Scaled(argb, 0, tint.b),
+          Scaled(argb, 24, tint.a)};
 }
 
 // How much further a letter's metrics move the pen than the font's lines do: a bold that SDL_ttf
@@ -38,8 +38,7 @@ int Overhang(TTF_Font* font) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, int ring)
-    : renderer_(renderer), ring_(ring) {
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, int ring) : renderer_(renderer), ring_(ring) {
   glyphs_.reserve(kMaxGlyphs);
   byLetter_.reserve(kMaxGlyphs);
   placed_.reserve(kLongLine);
@@ -51,8 +50,8 @@ GlyphAtlas::~GlyphAtlas() {
 
 bool GlyphAtlas::MakeTexture(int shelfHeight) {
   if (shelfHeight > kTextureSize) return false;
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTextureSize,
-                               kTextureSize);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                               kTextureSize, kTextureSize);
   if (!texture_) return false;
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);  // drawn texel for pixel
@@ -68,6 +67,16 @@ bool GlyphAtlas::Keep(SDL_Surface* surface, SDL_Point at, int shift, Part& part)
   free_.x += surface->w + kGap;
   part = {to, {at.x + shift, at.y}};
   return true;
+}
+
+// DRAWN in INK into the texture; nothing where nothing of it shows (a space).
+bool GlyphAtlas::KeepInked(SDL_Surface* drawn, const TextInk& ink, int shift, Part& part) {
+  SDL_Point at{};
+  SDL_Surface* inked = InkText(drawn, ink, at, inkScratch_);
+  if (!inked) return true;
+  const bool kept = Keep(inked, at, shift, part);
+  SDL_FreeSurface(inked);
+  return kept;
 }
 
 // The letter drawn by itself is a line of one letter, which the font begins at the letter's
@@ -90,15 +99,9 @@ bool GlyphAtlas::Draw(TTF_Font* font, std::uint32_t letter, Glyph& glyph) {
   glyph.left = shift;
   glyph.width = drawn->w;
   glyph.height = drawn->h;
-  bool kept = true;
-  const TextInk parts[] = {{0x00ffffff, 0xffffffff, ring_}, {0xffffffff, 0, 0}};  // the ring, the letter
-  for (const TextInk& ink : parts) {
-    if (&ink == &parts[0] && ring_ == 0) continue;
-    SDL_Point at{};
-    SDL_Surface* inked = InkText(drawn, ink, at, inkScratch_);
-    if (inked) kept = kept && Keep(inked, at, shift, &ink == &parts[0] ? glyph.ring : glyph.letters);
-    SDL_FreeSurface(inked);
-  }
+  const bool kept =
+      (ring_ == 0 || KeepInked(drawn, {0x00ffffff, 0xffffffff, ring_}, shift, glyph.ring)) &&
+      KeepInked(drawn, {0xffffffff, 0, 0}, shift, glyph.letters);
   SDL_FreeSurface(drawn);
   return kept;
 }
@@ -113,13 +116,15 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(TTF_Font* font, std::uint32_t letter) 
     full_ = texture_ == nullptr || free_.y + shelfHeight_ > kTextureSize;
     return nullptr;
   }
-  byLetter_.insert(std::lower_bound(byLetter_.begin(), byLetter_.end(), key), {letter, glyphs_.size()});
+  byLetter_.insert(std::lower_bound(byLetter_.begin(), byLetter_.end(), key),
+                   {letter, glyphs_.size()});
   glyphs_.push_back(glyph);
   full_ = glyphs_.size() == kMaxGlyphs;
   return &glyphs_.back();
 }
 
-bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int& width, int& height) {
+bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int& width,
+                     int& height) {
   if (utf8.find_first_of("\r\n") != std::string::npos) return false;
   placed_.clear();
   int pen = 0, left = 0, right = 0;
@@ -145,7 +150,8 @@ bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int
   for (bool ring : {true, false}) {
     for (const auto& [glyph, x] : placed_) {
       const Part& part = ring ? glyph->ring : glyph->letters;
-      if (part.from.w > 0) run.pieces.push_back({part.from, {x - left + part.at.x, part.at.y}, ring});
+      if (part.from.w > 0)
+        run.pieces.push_back({part.from, {x - left + part.at.x, part.at.y}, ring});
     }
   }
   return true;
@@ -156,16 +162,20 @@ void DrawGlyphRun(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLef
   const SDL_Color ring = Tinted(run.ring, tint), ink = Tinted(run.ink, tint);
   SDL_Vertex vertices[kBatch * 4];
   int order[kBatch * 6];
-  const float u = 1.0f / static_cast<float>(run.textureWidth), v = 1.0f / static_cast<float>(run.textureHeight);
+  const float u = 1.0f / static_cast<float>(run.textureWidth),
+              v = 1.0f / static_cast<float>(run.textureHeight);
   int n = 0;
   auto flush = [&] {
     if (n > 0) SDL_RenderGeometry(renderer, run.texture, vertices, 4 * n, order, 6 * n);
     n = 0;
   };
   for (const GlyphRun::Piece& piece : run.pieces) {
-    const float x0 = topLeft.x + static_cast<float>(piece.at.x), y0 = topLeft.y + static_cast<float>(piece.at.y);
-    const float x1 = x0 + static_cast<float>(piece.from.w), y1 = y0 + static_cast<float>(piece.from.h);
-    const float s0 = static_cast<float>(piece.from.x) * u, t0 = static_cast<float>(piece.from.y) * v;
+    const float x0 = topLeft.x + static_cast<float>(piece.at.x),
+                y0 = topLeft.y + static_cast<float>(piece.at.y);
+    const float x1 = x0 + static_cast<float>(piece.from.w),
+                y1 = y0 + static_cast<float>(piece.from.h);
+    const float s0 = static_cast<float>(piece.from.x) * u,
+                t0 = static_cast<float>(piece.from.y) * v;
     const float s1 = static_cast<float>(piece.from.x + piece.from.w) * u;
     const float t1 = static_cast<float>(piece.from.y + piece.from.h) * v;
     const SDL_Color colour = piece.ring ? ring : ink;

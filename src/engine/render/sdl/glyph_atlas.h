@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/sdl/text_ink.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -37,9 +39,10 @@ class GlyphAtlas {
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
   ~GlyphAtlas();
 
-  // UTF8 as one line of FONT, laid out as the font lays it out whole: its pieces into RUN, and
-  // the WIDTH and HEIGHT of its box. False when a letter cannot be had (the texture is full, or
-  // the font has no such letter) or UTF8 is not a single line.
+  // UTF8 as one line of FONT, laid out as the font lays it out whole (by each letter's advance
+  // and the font's kerning: no ligatures, no joined or right-to-left scripts): its pieces into
+  // RUN, and the WIDTH and HEIGHT of its box. False when a letter cannot be had (the texture is
+  // full, or the font has no such letter) or UTF8 is not a single line.
   bool Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int& width, int& height);
 
  private:
@@ -60,6 +63,7 @@ class GlyphAtlas {
   bool Draw(TTF_Font* font, std::uint32_t letter, Glyph& glyph);
   // The inked SURFACE into the texture: its place there into PART; false when it is full.
   bool Keep(SDL_Surface* surface, SDL_Point at, int shift, Part& part);
+  bool KeepInked(SDL_Surface* drawn, const TextInk& ink, int shift, Part& part);
   bool MakeTexture(int shelfHeight);
 
   SDL_Renderer* renderer_;
@@ -73,7 +77,7 @@ class GlyphAtlas {
   // to them stay good.
   std::vector<Glyph> glyphs_;
   std::vector<std::pair<std::uint32_t, std::size_t>> byLetter_;  // sorted: the letter's glyph
-  std::vector<Placed> placed_;  // the line being laid out
+  std::vector<Placed> placed_;                                   // the line being laid out
   std::vector<float> inkScratch_;
 };
 
