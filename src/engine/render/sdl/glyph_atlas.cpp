@@ -144,7 +144,6 @@ bool GlyphAtlas::Lay(TTF_Font* font, const std::string& utf8, GlyphRun& run, int
   }
   width = right - left;
   run.texture = texture_;
-  run.textureWidth = run.textureHeight = kTextureSize;
   run.pieces.clear();
   if (run.pieces.capacity() == 0) run.pieces.reserve(2 * kLongLine);
   for (bool ring : {true, false}) {
@@ -162,8 +161,7 @@ void DrawGlyphRun(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLef
   const SDL_Color ring = Tinted(run.ring, tint), ink = Tinted(run.ink, tint);
   SDL_Vertex vertices[kBatch * 4];
   int order[kBatch * 6];
-  const float u = 1.0f / static_cast<float>(run.textureWidth),
-              v = 1.0f / static_cast<float>(run.textureHeight);
+  constexpr float kTexel = 1.0f / kTextureSize;
   int n = 0;
   auto flush = [&] {
     if (n > 0) SDL_RenderGeometry(renderer, run.texture, vertices, 4 * n, order, 6 * n);
@@ -174,10 +172,10 @@ void DrawGlyphRun(SDL_Renderer* renderer, const GlyphRun& run, SDL_FPoint topLef
                 y0 = topLeft.y + static_cast<float>(piece.at.y);
     const float x1 = x0 + static_cast<float>(piece.from.w),
                 y1 = y0 + static_cast<float>(piece.from.h);
-    const float s0 = static_cast<float>(piece.from.x) * u,
-                t0 = static_cast<float>(piece.from.y) * v;
-    const float s1 = static_cast<float>(piece.from.x + piece.from.w) * u;
-    const float t1 = static_cast<float>(piece.from.y + piece.from.h) * v;
+    const float s0 = static_cast<float>(piece.from.x) * kTexel,
+                t0 = static_cast<float>(piece.from.y) * kTexel;
+    const float s1 = static_cast<float>(piece.from.x + piece.from.w) * kTexel;
+    const float t1 = static_cast<float>(piece.from.y + piece.from.h) * kTexel;
     const SDL_Color colour = piece.ring ? ring : ink;
     SDL_Vertex* corner = &vertices[4 * n];
     corner[0] = {{x0, y0}, colour, {s0, t0}};

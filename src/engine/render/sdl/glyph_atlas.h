@@ -22,7 +22,6 @@ struct GlyphRun {
     bool ring;
   };
   SDL_Texture* texture = nullptr;
-  int textureWidth = 0, textureHeight = 0;
   std::uint32_t ink = 0, ring = 0;  // 0xAARRGGBB: the letters' colour and the ring's
   std::vector<Piece> pieces;
 };

@@ -98,7 +98,7 @@ std::uint32_t Over(std::uint32_t on, float a, std::uint32_t under, float b) {
 SDL_Surface* InkText(SDL_Surface* glyphs, const TextInk& ink, SDL_Point& at, std::vector<float>& scratch) {
   SDL_Rect box = CoveredBox(glyphs);
   if (box.w == 0) return nullptr;
-  const int ring = ink.outline >> 24 ? std::max(0, ink.outlineWidth) : 0;
+  const int ring = RingWidth(ink);
   box = {box.x - ring, box.y - ring, box.w + 2 * ring, box.h + 2 * ring};
   // A pixel of the box looks RING further out.
   const Clearness glyphsClear(glyphs, {box.x - ring, box.y - ring, box.w + 2 * ring, box.h + 2 * ring}, scratch);

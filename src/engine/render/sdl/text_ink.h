@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct TextInk {
   int outlineWidth = 0;
   bool operator==(const TextInk&) const = default;
 };
+
+// How far out INK's ring reaches: none when it is see-through.
+inline int RingWidth(const TextInk& ink) { return ink.outline >> 24 ? std::max(0, ink.outlineWidth) : 0; }
 
 // The letters of GLYPHS (white, their coverage in alpha; ARGB8888) in INK's colours with its
 // ring, as if the ring were drawn eight times shifted (across, up and down, and diagonally) and

@@ -207,7 +207,7 @@ bool TextTextures::MakeRun(TTF_Font* font, const std::string& utf8, const Style&
 }
 
 GlyphAtlas* TextTextures::AtlasFor(const Style& style) {
-  const int ring = style.ink.outline >> 24 ? std::max(0, style.ink.outlineWidth) : 0;
+  const int ring = RingWidth(style.ink);
   for (Letters& letters : letters_) {
     if (letters.pixelSize == style.pixelSize && letters.bold == style.bold && letters.ring == ring) {
       return letters.atlas.get();
