@@ -49,10 +49,12 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 bool GlyphAtlas::MakeTexture(int shelfHeight) {
-  if (shelfHeight > kTextureSize) return false;
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                               kTextureSize, kTextureSize);
-  if (!texture_) return false;
+  if (shelfHeight <= kTextureSize) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 kTextureSize, kTextureSize);
+  }
+  full_ = !texture_;
+  if (full_) return false;
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);  // drawn texel for pixel
   shelfHeight_ = shelfHeight;
@@ -61,7 +63,8 @@ bool GlyphAtlas::MakeTexture(int shelfHeight) {
 
 bool GlyphAtlas::Keep(SDL_Surface* surface, SDL_Point at, int shift, Part& part) {
   if (free_.x + surface->w > kTextureSize) free_ = {0, free_.y + shelfHeight_};
-  if (surface->w > kTextureSize || free_.y + surface->h > kTextureSize) return false;
+  full_ = free_.y + surface->h > kTextureSize;
+  if (full_ || surface->w > kTextureSize) return false;
   SDL_Rect to{free_.x, free_.y, surface->w, surface->h};
   if (SDL_UpdateTexture(texture_, &to, surface->pixels, surface->pitch) != 0) return false;
   free_.x += surface->w + kGap;
@@ -112,10 +115,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(TTF_Font* font, std::uint32_t letter) 
   if (found != byLetter_.end() && found->first == letter) return &glyphs_[found->second];
   if (full_) return nullptr;
   Glyph glyph;
-  if (!Draw(font, letter, glyph)) {
-    full_ = texture_ == nullptr || free_.y + shelfHeight_ > kTextureSize;
-    return nullptr;
-  }
+  if (!Draw(font, letter, glyph)) return nullptr;
   byLetter_.insert(std::lower_bound(byLetter_.begin(), byLetter_.end(), key),
                    {letter, glyphs_.size()});
   glyphs_.push_back(glyph);

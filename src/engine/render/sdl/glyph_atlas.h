@@ -71,7 +71,7 @@ class GlyphAtlas {
   SDL_Texture* texture_ = nullptr;
   int shelfHeight_ = 0;
   SDL_Point free_{};  // where the next part goes: on the shelf at Y, from X on
-  bool full_ = false;
+  bool full_ = false;  // no room for another letter
   // Room for them all is taken at once, so that no letter allocates in a frame later; pointers
   // to them stay good.
   std::vector<Glyph> glyphs_;
