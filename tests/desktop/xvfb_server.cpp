@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -29,28 +27,42 @@ std::string ReadDisplayNumber(int fd, int timeoutMs) {
   return number;
 }
 
+// In the child of fork: becomes Xvfb, which the kernel ends when the thread that started it
+// ends, so that a test process that crashes leaves no server behind. Only system calls between
+// fork and exec (the parent may have threads).
+[[noreturn]] void ExecXvfb(pid_t parent, const char* const* argv) {
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(127);  // the parent ended before the line above
+  const int devNull = open("/dev/null", O_WRONLY);
+  if (devNull >= 0) {
+    dup2(devNull, 1);
+    dup2(devNull, 2);
+  }
+  execvp("Xvfb", const_cast<char* const*>(argv));
+  _exit(127);
+}
+
 }  // namespace
 
 bool XvfbServer::Start(int width, int height, std::string& problem) {
   int fds[2];
-  if (pipe(fds) != 0) {
+  if (pipe2(fds, O_CLOEXEC) != 0) {
     problem = std::strerror(errno);
     return false;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  std::string fd = std::to_string(fds[1]);
+  // The child's end stays open across exec: a copy without close-on-exec, made before fork.
+  const int ready = fcntl(fds[1], F_DUPFD, 3);
+  std::string fd = std::to_string(ready);
   std::vector<const char*> argv = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                                    "-nolisten", "tcp", nullptr};
-  int failed = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv.data()), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t parent = getpid();
+  pid_ = ready < 0 ? -1 : fork();
+  if (pid_ == 0) ExecXvfb(parent, argv.data());
+  const int failed = errno;
   close(fds[1]);
-  if (failed) {
-    pid_ = -1;
+  if (ready >= 0) close(ready);
+  if (pid_ < 0) {
     close(fds[0]);
     problem = std::string("cannot start Xvfb: ") + std::strerror(failed);
     return false;
@@ -59,7 +71,7 @@ bool XvfbServer::Start(int width, int height, std::string& problem) {
   close(fds[0]);
   if (number.empty()) {
     Stop();
-    problem = "Xvfb did not report a display";
+    problem = "Xvfb did not report a display (is it installed?)";
     return false;
   }
   display_ = ":" + number;

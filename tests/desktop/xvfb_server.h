@@ -3,7 +3,8 @@
 #include <sys/types.h>
 
 // A virtual X display for windowed runs: Xvfb on a display number it picks itself, stopped by
-// its process id when this goes.
+// its process id when this goes, and by the kernel when the thread that started it ends (a test
+// process that crashes runs no destructors).
 class XvfbServer {
  public:
   XvfbServer() = default;
@@ -18,6 +19,7 @@ class XvfbServer {
   bool StartAsDisplay(const char* program);
   void Stop();
   const std::string& display() const { return display_; }  // ":N"
+  pid_t pid() const { return pid_; }                          // -1 when not running
 
  private:
   pid_t pid_ = -1;

@@ -72,10 +72,11 @@ export function freePort() {
 // Both sides of the determinism check tell local time in one zone.
 export const env = {...process.env, TZ: 'UTC'};
 
-// Starts COMMAND; resolves with {child, value}, VALUE the first match of PATTERN in its output.
-export function startAndRead(command, args, pattern) {
+// Starts COMMAND (in ENVIRONMENT); resolves with {child, value}, VALUE the first match of PATTERN
+// in its output.
+export function startAndRead(command, args, pattern, environment = env) {
   return new Promise((resolve, reject) => {
-    const child = spawn(command, args, {stdio: ['ignore', 'pipe', 'pipe'], env});
+    const child = spawn(command, args, {stdio: ['ignore', 'pipe', 'pipe'], env: environment});
     children.push(child);
     let seen = '';
     const timer = setTimeout(() => reject(new Error(command + ' did not start: ' + seen)), 30000);
@@ -101,13 +102,16 @@ export async function serve(webDir, port = 0) {
 }
 
 // Headless Chromium with a fresh profile, EXTRA flags added; resolves with puppeteer's browser.
+// Its temporary files (the folder of the socket that keeps one browser to a profile, which it
+// leaves behind when stopped) go in a folder of ours.
 export async function startBrowser(puppeteer, extra = []) {
   const profile = tempDir('hb-chromium-');
+  const temporary = {...env, TMPDIR: tempDir('hb-chromium-tmp-')};
   const args = ['--headless=new', '--remote-debugging-port=0', '--user-data-dir=' + profile,
                 '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
                 '--no-first-run', '--window-size=540,960', ...extra, 'about:blank'];
   if (process.getuid() === 0) args.unshift('--no-sandbox');  // Chromium's sandbox refuses root
-  const {value} = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/);
+  const {value} = await startAndRead('chromium', args, /DevTools listening on (ws:\S+)/, temporary);
   const view = {width: 540, height: 960};
   return puppeteer.connect({browserWSEndpoint: value, defaultViewport: view});
 }
