@@ -161,6 +161,10 @@ engine::GameObject& BuildClassicCamera(engine::Scene& scene, engine::Vector2 vie
 }
 
 void RegisterClassicScenes() {
-  engine::SceneManager::Register("Classic", BuildClassicScene);
-  engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
+  // The pictures of their first screens: the backdrop, the bird, the ground and the sound button;
+  // the backdrop, the score board and the menu's buttons.
+  engine::SceneManager::Register("Classic", BuildClassicScene,
+                                 {"background", "classic_player", "ground", "sound_on"});
+  engine::SceneManager::Register("MainMenu", BuildMainMenuScene,
+                                 {"background", "score_board", "menu_button"});
 }

@@ -6,6 +6,8 @@
 #include "engine/render/sdl/art/art_catalogue.h"
 #include "engine/render/sdl/art/drawings.h"
 #include "engine/render/sdl/art/pictures_ahead.h"
+#include "engine/runtime/scene_manager.h"
+#include "scenes/register_scenes.h"
 
 using namespace engine::art;
 
@@ -142,4 +144,18 @@ TEST(Art, PicturesDrawnAheadAreTheSamePicturesEachTakenOnce) {
   pictures_ahead::Start({"medal"});
   pictures_ahead::Finish();
   EXPECT_FALSE(pictures_ahead::Take("medal"));
+}
+
+// Each scene a run can start with names the pictures of its first screen, all of them drawn by
+// the catalogue (a name it lacks would only waste the worker's time).
+TEST(Art, EveryFirstSceneNamesPicturesTheCatalogueDraws) {
+  RegisterScenes();
+  const std::vector<std::string>& names = PictureNames();
+  for (const char* scene : {"Main", "Classic", "MainMenu"}) {
+    const std::vector<std::string> first = engine::SceneManager::FirstPictures(scene);
+    EXPECT_FALSE(first.empty()) << scene;
+    for (const std::string& picture : first) {
+      EXPECT_NE(std::find(names.begin(), names.end(), picture), names.end()) << scene << ": " << picture;
+    }
+  }
 }
