@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "alloc_origin.h"
 #include "app/desktop/desktop_window.h"
 #include "desktop/xvfb_server.h"
@@ -41,6 +43,7 @@ struct Result {
 
 double GoalP99Milliseconds(const std::string& renderer) { return renderer == "software" ? 2 : 1; }
 std::vector<Result> results;
+std::filesystem::path scratch;  // this run's own folder, removed at its end
 
 double CpuMs(clockid_t clock) {
   timespec t{};
@@ -57,7 +60,8 @@ void BM_MainSceneFrame(benchmark::State& state, const char* renderer) {
   setenv("HOVERBIRDS_RENDERER", renderer, 1);
   engine::LaunchConfig::Current() = {true, false, true};  // store build, autopilot on
   engine::Random::Seed(7);
-  engine::Prefs::Open((std::filesystem::temp_directory_path() / "hb-bench-frame-prefs.json").string());
+  // A store of its own for each renderer: none is left from an earlier run or the other renderer.
+  engine::Prefs::Open((scratch / (std::string(renderer) + "-prefs.json")).string());
   DesktopWindow window([] { return kBirds; });
   RunOptions options;
   std::string problem;
@@ -122,8 +126,11 @@ int main(int argc, char** argv) {
   if (!xvfb.StartAsDisplay("bench_desktop_frame")) return 1;
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   RegisterScenes();
+  scratch = std::filesystem::temp_directory_path() / ("hb-bench-frame-" + std::to_string(getpid()));
+  std::filesystem::create_directories(scratch);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::filesystem::remove_all(scratch);
   for (const Result& r : results) {
     PrintGoalLine((std::string("frame p99 game-thread CPU ms, ") + r.renderer).c_str(), r.cpuP99,
                   GoalP99Milliseconds(r.renderer), true);
