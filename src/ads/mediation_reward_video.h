@@ -36,7 +36,7 @@ class MediationRewardVideo : public engine::Component {
 
  private:
   friend struct RewardVideoHandlers;
-  bool volumeOn = true;                               // read by nothing
+  [[maybe_unused]] bool volumeOn = true;              // read by nothing
   static inline std::atomic<bool> isLoaded{false};    // cleared by loads and load failures
   static inline std::atomic<bool> isComplate{false};  // the last show's reward was granted
   static inline std::string pos;                      // the last show's label; main thread

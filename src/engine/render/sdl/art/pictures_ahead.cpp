@@ -27,7 +27,7 @@ Drawing& Current() {
 
 }  // namespace
 
-void Start(std::vector<std::string> names) {
+void Start([[maybe_unused]] std::vector<std::string> names) {
   Finish();
 #ifndef __EMSCRIPTEN__
   if (names.empty()) return;  // no worker for nothing
