@@ -29,10 +29,11 @@ std::string ReadDisplayNumber(int fd, int timeoutMs) {
 
 // In the child of fork: becomes Xvfb, which the kernel ends when the thread that started it
 // ends, so that a test process that crashes leaves no server behind. Only system calls between
-// fork and exec (the parent may have threads).
-[[noreturn]] void ExecXvfb(pid_t parent, const char* const* argv) {
+// fork and exec (the parent may have threads). The parent's end of the pipe, UNUSED, is closed.
+[[noreturn]] void ExecXvfb(pid_t parent, int unused, const char* const* argv) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != parent) _exit(127);  // the parent ended before the line above
+  close(unused);
   const int devNull = open("/dev/null", O_WRONLY);
   if (devNull >= 0) {
     dup2(devNull, 1);
@@ -46,22 +47,19 @@ std::string ReadDisplayNumber(int fd, int timeoutMs) {
 
 bool XvfbServer::Start(int width, int height, std::string& problem) {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) {
+  if (pipe(fds) != 0) {
     problem = std::strerror(errno);
     return false;
   }
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  // The child's end stays open across exec: a copy without close-on-exec, made before fork.
-  const int ready = fcntl(fds[1], F_DUPFD, 3);
-  std::string fd = std::to_string(ready);
+  std::string fd = std::to_string(fds[1]);
   std::vector<const char*> argv = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                                    "-nolisten", "tcp", nullptr};
   const pid_t parent = getpid();
-  pid_ = ready < 0 ? -1 : fork();
-  if (pid_ == 0) ExecXvfb(parent, argv.data());
+  pid_ = fork();
+  if (pid_ == 0) ExecXvfb(parent, fds[0], argv.data());
   const int failed = errno;
   close(fds[1]);
-  if (ready >= 0) close(ready);
   if (pid_ < 0) {
     close(fds[0]);
     problem = std::string("cannot start Xvfb: ") + std::strerror(failed);
