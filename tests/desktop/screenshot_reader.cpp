@@ -45,5 +45,5 @@ std::map<std::string, std::string> SanitizerSettings(const std::string& renderer
   // From the folder CMake names: __FILE__ may be relative (a compiler cache rewrites it).
   fs::path suppressions = fs::path(HB_TESTS_DIR) / "desktop" / "lsan.supp";
   return {{"LSAN_OPTIONS", "suppressions=" + suppressions.string() + ":print_suppressions=0"},
-          {"ASAN_OPTIONS", renderer == "accelerated" ? "detect_leaks=0" : ""}};
+          {"ASAN_OPTIONS", renderer == "software" ? "" : "detect_leaks=0"}};
 }

@@ -25,6 +25,7 @@ class Shot {
 nlohmann::json ReadJson(const std::filesystem::path& path);
 
 // For sanitizer builds: the system libraries' blocks left at exit are not the game's. With the
-// accelerated renderer, OpenGL in software leaks from code it compiled itself, which leak reports
-// cannot name; the same run with the software renderer keeps the check on the game's own code.
+// accelerated renderer, or none asked for (the game then starts OpenGL to see how it draws),
+// OpenGL in software leaks from code it compiled itself, which leak reports cannot name; the same
+// run with the software renderer keeps the check on the game's own code.
 std::map<std::string, std::string> SanitizerSettings(const std::string& renderer);

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <string>
@@ -28,12 +29,24 @@ bool ShowsOnAScreen(std::string& problem) {
   return false;
 }
 
-// The accelerated renderer, unless HOVERBIRDS_RENDERER says "software": SDL's own software
-// renderer, which needs no OpenGL (a large share of the memory where OpenGL itself runs in
-// software) but draws each frame with the CPU.
-bool DrawsInSoftware() {
+// What HOVERBIRDS_RENDERER asks for: "software", "accelerated", or nothing (the game chooses).
+std::string RendererAsked() {
   const char* choice = SDL_getenv(kRendererSetting);
-  return choice && std::string(choice) == "software";
+  return choice ? choice : "";
+}
+
+// Whether the OpenGL behind RENDERER draws with the CPU itself (Mesa's llvmpipe or softpipe, as
+// on a machine without a graphics card). SDL's own software renderer then draws the same frames
+// for a small share of the CPU (about a thirteenth here) and of the memory.
+bool OpenGlDrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;  // the renderer's context is current
+  if (!name) return false;
+  const std::string driver = reinterpret_cast<const char*>(name);
+  return driver.rfind("llvmpipe", 0) == 0 || driver.rfind("softpipe", 0) == 0;
 }
 
 // Where OpenGL runs in software (Mesa's llvmpipe), the driver starts a drawing thread for each
@@ -55,14 +68,25 @@ void ShareOutSoftwareOpenGl() {
   SDL_setenv(kSoftwareOpenGlThreads, std::to_string(threads).c_str(), 0);
 }
 
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels, no OpenGL
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The accelerated renderer, unless the setting asks for software, or asks for nothing and the
+// accelerated one turns out to draw in software anyway; SDL's software renderer also when no
+// accelerated one can be made.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  if (DrawsInSoftware()) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own pixels, no OpenGL
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  const std::string asked = RendererAsked();
+  if (asked == "software") return CreateSoftwareRenderer(window);
   ShareOutSoftwareOpenGl();
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kAccelerated);
+  if (!renderer) return CreateSoftwareRenderer(window);
+  if (asked == "accelerated" || !OpenGlDrawsInSoftware(renderer)) return renderer;
+  SDL_DestroyRenderer(renderer);
+  SDL_Renderer* software = CreateSoftwareRenderer(window);
+  return software ? software : SDL_CreateRenderer(window, -1, kAccelerated);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// The setting that picks the renderer: "accelerated" or "software" (see SdlWindow).
+// The setting that picks the renderer: "accelerated" or "software"; unset, the game picks (see
+// SdlWindow).
 inline constexpr const char* kRendererSetting = "HOVERBIRDS_RENDERER";
 
 // The game's window and its renderer: resizable, high-density aware, accelerated and presented in step with the
-// display (vsync); SDL's software renderer when the setting asks for it or no accelerated one
-// can be made (the frame loop keeps the pace then). The engine's Screen follows the size of what
+// display (vsync); SDL's software renderer when the setting asks for it, when no accelerated one
+// can be made, or, unless the setting asks for accelerated, when OpenGL itself draws in software
+// (the frame loop keeps the pace then). The engine's Screen follows the size of what
 // the renderer draws on.
 class SdlWindow {
  public:

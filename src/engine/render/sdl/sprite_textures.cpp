@@ -78,7 +78,7 @@ TextureInfo SpriteTextures::Get(const std::string& name) {
   return info;
 }
 
-TextureInfo SpriteTextures::Make(const std::string& name) const {
+TextureInfo SpriteTextures::Make(const std::string& name) {
   std::optional<art::Picture> picture = art::pictures_ahead::Take(name);
   if (!picture) picture = art::DrawPicture(name);
   if (!picture) {
@@ -92,7 +92,9 @@ TextureInfo SpriteTextures::Make(const std::string& name) const {
     Log::Error("cannot make the texture " + name + ": " + SDL_GetError());
     return {};
   }
-  return {texture, picture->width(), picture->height(), opaque};
+  TextureInfo made{texture, picture->width(), picture->height(), opaque};
+  if (software_) pictures_.emplace(name, std::move(*picture));
+  return made;
 }
 
 TextureInfo SpriteTextures::Fit(const std::string& name, Placement& placement) {
@@ -114,22 +116,20 @@ TextureInfo SpriteTextures::Fit(const std::string& name, Placement& placement) {
     for (auto& [old, info] : variants_) Destroy(info);
     variants_.clear();
   }
-  TextureInfo made = MakeVariant(variant, base.opaque);
+  TextureInfo made = MakeVariant(variant, pictures_.at(name), base.opaque);
   variants_.emplace(variant, made);
   return made;
 }
 
 // Scaled in the window's own layout, so that drawing it is a plain copy, or a blend without any
 // conversion of pixels.
-TextureInfo SpriteTextures::MakeVariant(const Variant& variant, bool opaque) const {
+TextureInfo SpriteTextures::MakeVariant(const Variant& variant, const art::Picture& picture,
+                                        bool opaque) const {
   const auto& [name, width, height, flip] = variant;
-  std::optional<art::Picture> picture = art::DrawPicture(name);
-  if (!picture) return {};
-  SDL_Surface* own = PictureSurface(*picture, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* own = PictureSurface(picture, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* fitted = own ? FittedSurface(own, width, height, static_cast<SDL_RendererFlip>(flip)) : nullptr;
-  SDL_Surface* solid = fitted && opaque ? SDL_ConvertSurfaceFormat(fitted, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
-  SDL_Texture* texture = fitted ? SDL_CreateTextureFromSurface(renderer_, solid ? solid : fitted) : nullptr;
-  for (SDL_Surface* s : {own, fitted, solid}) {
+  SDL_Texture* texture = fitted ? SDL_CreateTextureFromSurface(renderer_, fitted) : nullptr;
+  for (SDL_Surface* s : {own, fitted}) {
     if (s) SDL_FreeSurface(s);
   }
   if (!texture) {

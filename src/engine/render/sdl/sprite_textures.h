@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/sdl/art/picture.h"
 #include "engine/render/sdl/quad_drawing.h"
 
 namespace engine {
@@ -30,13 +31,15 @@ class SpriteTextures {
   // A picture at a size, mirrored or not.
   using Variant = std::tuple<std::string, int, int, int>;
 
-  TextureInfo Make(const std::string& name) const;
-  TextureInfo MakeVariant(const Variant& variant, bool opaque) const;
+  TextureInfo Make(const std::string& name);
+  TextureInfo MakeVariant(const Variant& variant, const art::Picture& picture, bool opaque) const;
 
   SDL_Renderer* renderer_;
   bool software_;
   std::map<std::string, TextureInfo, std::less<>> textures_;
   std::map<Variant, TextureInfo> variants_;
+  // In software, the pictures behind the textures: Fit's copies are made from them.
+  std::map<std::string, art::Picture, std::less<>> pictures_;
   TextureInfo white_;
 };
 
